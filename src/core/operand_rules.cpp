@@ -1,0 +1,143 @@
+#include "core/operand_rules.h"
+
+#include <array>
+#include <string>
+
+namespace tavimo {
+
+namespace {
+
+// Bound and count of each operand for the digit-count pairs 1 .. 9, first operand then second.
+constexpr std::array<OperandRanges, 10> kDigitPairRanges{{
+    {{0, 0}, {0, 0}},  // 0: the free range, read from the state
+    {{1, 9}, {10, 90}},
+    {{10, 90}, {1, 9}},
+    {{10, 90}, {10, 90}},
+    {{10, 90}, {100, 900}},
+    {{100, 900}, {10, 90}},
+    {{100, 900}, {100, 900}},
+    {{100, 900}, {1000, 9000}},
+    {{1000, 9000}, {100, 900}},
+    {{1000, 9000}, {1000, 9000}},
+}};
+
+int DigitValue(const std::u16string& digit) { return digit.empty() ? 0 : digit[0] - u'0'; }
+
+struct Columns {
+  std::array<int, 4> a;  // ones, tens, hundreds, thousands
+  std::array<int, 4> b;
+};
+
+Columns ColumnsOf(const WorksheetState& s) {
+  return {{DigitValue(s.DigitA1), DigitValue(s.DigitA10), DigitValue(s.DigitA100),
+           DigitValue(s.DigitA1000)},
+          {DigitValue(s.DigitB1), DigitValue(s.DigitB10), DigitValue(s.DigitB100),
+           DigitValue(s.DigitB1000)}};
+}
+
+void SplitOne(Long operand, std::u16string& length, std::u16string& ones, std::u16string& tens,
+              std::u16string& hundreds, std::u16string& thousands) {
+  const std::string decimal = std::to_string(operand);
+  const auto digit = [&](std::size_t fromEnd) -> std::u16string {
+    if (fromEnd > decimal.size()) return u"0";
+    return std::u16string(1, static_cast<char16_t>(decimal[decimal.size() - fromEnd]));
+  };
+  length = std::u16string(1, static_cast<char16_t>(u'0' + decimal.size()));
+  ones = digit(1);
+  tens = digit(2);
+  hundreds = digit(3);
+  thousands = digit(4);
+}
+
+bool IsLegalOperation(Integer opKind) { return opKind >= kOpAdd && opKind <= kOpDivide; }
+
+// One attempt of the loop that OpKind and CarryMode choose, in the order of its tests.
+bool AttemptPasses(WorksheetState& s, RandomSource& random, const DrawRules& rules) {
+  const bool carryRule = s.CarryMode > kCarryMixed;
+  DrawOperandPair(s, random);
+  if (s.OpKind == kOpAdd && carryRule) {
+    SplitOperandDigits(s);
+    return PassesCarryRule(s);
+  }
+  if (s.OpKind == kOpSubtract && carryRule) {
+    if (s.OperandA < s.OperandB) return false;
+    SplitOperandDigits(s);
+    return PassesBorrowRule(s);
+  }
+  switch (s.OpKind) {
+    case kOpSubtract:
+      return s.OperandA >= s.OperandB;
+    case kOpDivide:
+      if (s.OperandB == 0 || s.OperandA % s.OperandB != 0) return false;
+      return !rules.divisorAtMostThreeDigits || s.OperandB <= 999;
+    default:
+      return true;
+  }
+}
+
+Long ResultOf(const WorksheetState& s) {
+  switch (s.OpKind) {
+    case kOpAdd:
+      return s.OperandA + s.OperandB;
+    case kOpSubtract:
+      return s.OperandA - s.OperandB;
+    case kOpMultiply:
+      return s.OperandA * s.OperandB;
+    default:
+      return s.OperandA / s.OperandB;
+  }
+}
+
+}  // namespace
+
+OperandRanges RangesOf(const WorksheetState& s) {
+  if (s.RangeMode >= 1 && s.RangeMode <= 9) return kDigitPairRanges[s.RangeMode];
+  const OperandRange free{s.RangeMin, s.RangeSpan};
+  return {free, free};
+}
+
+void PickRandomOperation(WorksheetState& s, RandomSource& random) {
+  random.Reseed();
+  s.OpKind = static_cast<Integer>(1 + static_cast<int>(2.0 * random.NextUniform()));
+}
+
+void DrawOperandPair(WorksheetState& s, RandomSource& random) {
+  random.Reseed();
+  const OperandRanges ranges = RangesOf(s);
+  s.OperandA = random.Draw(ranges.a.bound, ranges.a.count);
+  s.OperandB = random.Draw(ranges.b.bound, ranges.b.count);
+}
+
+void SplitOperandDigits(WorksheetState& s) {
+  SplitOne(s.OperandA, s.LenA, s.DigitA1, s.DigitA10, s.DigitA100, s.DigitA1000);
+  SplitOne(s.OperandB, s.LenB, s.DigitB1, s.DigitB10, s.DigitB100, s.DigitB1000);
+}
+
+bool PassesCarryRule(const WorksheetState& s) {
+  const Columns c = ColumnsOf(s);
+  bool anyCarry = false;
+  for (std::size_t place = 0; place < 4; ++place) anyCarry |= c.a[place] + c.b[place] >= 10;
+  return s.CarryMode == kCarryRequired ? anyCarry : !anyCarry;
+}
+
+bool PassesBorrowRule(const WorksheetState& s) {
+  const Columns c = ColumnsOf(s);
+  bool anyBorrow = false;
+  for (std::size_t place = 0; place < 4; ++place) anyBorrow |= c.a[place] < c.b[place];
+  return s.CarryMode == kCarryRequired ? anyBorrow : !anyBorrow;
+}
+
+DrawResult DrawAcceptedProblem(WorksheetState& s, RandomSource& random, const DrawRules& rules) {
+  if (!IsLegalOperation(s.OpKind)) return DrawResult::NoOperation;
+  const CurrentProblem before = SaveCurrentProblem(s);
+  for (std::int64_t attempt = 0; attempt < rules.attemptBudget; ++attempt) {
+    if (AttemptPasses(s, random, rules)) {
+      s.ResultValue = ResultOf(s);
+      return DrawResult::Accepted;
+    }
+  }
+  RestoreCurrentProblem(s, before);
+  return DrawResult::NoPairFound;
+}
+
+}  // namespace tavimo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/random_source.h"
+#include "core/worksheet_state.h"
+
+namespace tavimo {
+
+// Lower bound and count of the values one operand is drawn from.
+struct OperandRange {
+  std::int32_t bound;
+  std::int32_t count;
+};
+
+struct OperandRanges {
+  OperandRange a;
+  OperandRange b;
+};
+
+// The ranges of both operands under the state's range mode (digit-count pairs, or the free range).
+OperandRanges RangesOf(const WorksheetState& state);
+
+// Sets OpKind to addition or subtraction, each with chance one half.
+void PickRandomOperation(WorksheetState& state, RandomSource& random);
+
+// One attempt: reseed, then OperandA, then OperandB, each uniform over its range.
+void DrawOperandPair(WorksheetState& state, RandomSource& random);
+
+// LenA, LenB and the eight digit fields from the two operands.
+void SplitOperandDigits(WorksheetState& state);
+
+// The carry test of CarryMode 2 ("無し") or 3 ("有り（1カ所以上）") on the digit fields.
+bool PassesCarryRule(const WorksheetState& state);
+
+// The borrow test of CarryMode 2 or 3 on the digit fields.
+bool PassesBorrowRule(const WorksheetState& state);
+
+// What the draw may add to the rules of the operation.
+struct DrawRules {
+  // Column sheets put the divisor left of the bracket, where only three digits fit.
+  bool divisorAtMostThreeDigits = false;
+  // Attempts before giving up: a press must answer even when the settings admit no pair.
+  std::int64_t attemptBudget = 1'000'000;
+};
+
+enum class DrawResult {
+  Accepted,     // a pair passed; ResultValue is set
+  NoOperation,  // nothing applied yet (OpKind not 1 to 4); nothing was drawn
+  NoPairFound,  // the budget ran out; the problem fields are as they were before the call
+};
+
+// Repeats attempts until a pair passes the rules of OpKind and CarryMode, then sets ResultValue.
+DrawResult DrawAcceptedProblem(WorksheetState& state, RandomSource& random,
+                               const DrawRules& rules = {});
+
+}  // namespace tavimo

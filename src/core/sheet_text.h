@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavimo {
+
+// Every sheet is plain full-width text with CR LF line ends, so that it lines up in a fixed-pitch
+// Japanese face; these are its building blocks.
+inline constexpr char16_t kIdeographicSpace = u'\u3000';
+inline constexpr char16_t kFullWidthOpenParen = u'\uFF08';   // （
+inline constexpr char16_t kFullWidthCloseParen = u'\uFF09';  // ）
+inline constexpr std::u16string_view kCrLf = u"\r\n";
+
+// The decimal digits of a non-negative value, each in its full-width form (０ .. ９).
+std::u16string FullWidthNumber(std::int64_t value);
+
+// k ideographic spaces.
+std::u16string Spaces(int count);
+
+// count copies of one character.
+std::u16string Repeat(char16_t character, int count);
+
+// count CR LF pairs.
+std::u16string LineBreaks(int count);
+
+// Whether the text ends with count CR LF pairs.
+bool EndsWithLineBreaks(std::u16string_view text, int count);
+
+// The first count characters, clamped to the text, so that a cut computed from text the user
+// typed can never reach outside it.
+std::u16string_view Leading(std::u16string_view text, std::int64_t count);
+
+// The last count characters, clamped likewise.
+std::u16string_view Trailing(std::u16string_view text, std::int64_t count);
+
+// Conversions at the edges of the program.
+std::u16string FromUtf8(std::string_view utf8);
+std::string ToUtf8(std::u16string_view text);
+
+}  // namespace tavimo

@@ -1,0 +1,57 @@
+#include "normal/normal_commands.h"
+
+#include "core/operand_rules.h"
+#include "core/sheet_text.h"
+#include "normal/cut_last_problem.h"
+#include "normal/problem_line.h"
+
+namespace tavimo {
+
+PressOutcome AddNormalProblem(WorksheetState& s, RandomSource& random, SheetBoxes boxes) {
+  if (s.ProblemCount == s.ProblemLimit) return PressOutcome::SheetFull;
+  if (s.OpKind == kOpNone) return PressOutcome::NothingApplied;
+  const CurrentProblem before = SaveCurrentProblem(s);
+  if (s.OpChoice == kChoiceRandomAddSubtract) PickRandomOperation(s, random);
+  const DrawResult drawn = DrawAcceptedProblem(s, random);
+  if (drawn != DrawResult::Accepted) {
+    RestoreCurrentProblem(s, before);
+    return drawn == DrawResult::NoOperation ? PressOutcome::NothingApplied
+                                            : PressOutcome::NoFittingProblem;
+  }
+  ++s.ProblemCount;
+  const int n = s.ProblemCount;
+  // The boxes show the last line without its trailing breaks; the state keeps them so that the
+  // next line can be appended as it stands.
+  boxes.problems = s.ProblemText + ProblemLine(n, s.OperandA, s.OpKind, s.OperandB);
+  s.ProblemText = boxes.problems + LineBreaks(3);
+  boxes.answers = s.AnswerText + AnswerLine(n, s.OperandA, s.OpKind, s.OperandB, s.ResultValue);
+  s.AnswerText = boxes.answers + LineBreaks(3);
+  return PressOutcome::Added;
+}
+
+namespace {
+
+void CutLastFromBoth(WorksheetState& s, SheetBoxes boxes) {
+  s.ProblemText = CutLastProblem(s.ProblemText);
+  s.AnswerText = CutLastProblem(s.AnswerText);
+  boxes.problems = s.ProblemText;
+  boxes.answers = s.AnswerText;
+}
+
+}  // namespace
+
+bool TakeBackNormalProblem(WorksheetState& s, SheetBoxes boxes) {
+  if (s.ProblemCount == 0) return false;
+  CutLastFromBoth(s, boxes);
+  --s.ProblemCount;
+  return true;
+}
+
+bool ClearNormalSheet(WorksheetState& s, SheetBoxes boxes) {
+  if (s.ProblemCount == 0) return false;
+  for (int remaining = s.ProblemCount; remaining > 0; --remaining) CutLastFromBoth(s, boxes);
+  s.ProblemCount = 0;
+  return true;
+}
+
+}  // namespace tavimo

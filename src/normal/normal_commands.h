@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/press_outcome.h"
+#include "core/random_source.h"
+#include "core/sheet_boxes.h"
+#include "core/worksheet_state.h"
+
+namespace tavimo {
+
+// "次へ" on a normal sheet: one more problem on both sheets.
+PressOutcome AddNormalProblem(WorksheetState& state, RandomSource& random, SheetBoxes boxes);
+
+// "戻る": the last problem leaves both sheets. False when there was none.
+bool TakeBackNormalProblem(WorksheetState& state, SheetBoxes boxes);
+
+// "クリア": every problem leaves both sheets; the headers stay. False when there was none.
+bool ClearNormalSheet(WorksheetState& state, SheetBoxes boxes);
+
+}  // namespace tavimo
