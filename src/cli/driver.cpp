@@ -1,0 +1,94 @@
+#include "cli/driver.h"
+
+#include <istream>
+#include <ostream>
+#include <random>
+
+#include "cli/script_line.h"
+#include "core/sheet_text.h"
+
+namespace tavimo {
+
+namespace {
+
+// The driver's screen: 1920 × 1080 pixels at 15 twips a pixel.
+constexpr TwipSize kDriverScreen{28800, 16200};
+
+std::uint64_t UnpredictableSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ SystemClock().Read();
+}
+
+// Why a line cannot act on the window and control it names, if it cannot.
+std::optional<std::string> CheckTarget(const Application& app, const ScriptLine& line) {
+  const Form* window = app.FindWindow(line.window);
+  if (window == nullptr || !window->IsVisible()) return "window " + line.window + " is not open";
+  if (line.verb == ScriptLine::Verb::Close) return std::nullopt;
+  const Control* control = window->Find(line.control);
+  if (control == nullptr) return line.window + " has no control " + line.control;
+  const bool needsTextBox = line.verb == ScriptLine::Verb::Type || line.verb == ScriptLine::Verb::Blur;
+  if (needsTextBox && control->kind != ControlKind::TextBox) {
+    return line.window + "." + line.control + " is not a text box";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Driver::Driver(const DriverOptions& options) {
+  if (options.seed) {
+    clock_ = std::make_unique<CountingClock>();
+  } else {
+    clock_ = std::make_unique<SystemClock>();
+  }
+  random_ = std::make_unique<RandomSource>(*clock_, options.seed.value_or(UnpredictableSeed()));
+  application_ = std::make_unique<Application>(*random_, kDriverScreen);
+  application_->Start();
+}
+
+Driver::~Driver() = default;
+
+std::optional<std::string> Driver::Execute(std::string_view text, std::ostream& out) {
+  auto parsed = ParseScriptLine(text);
+  if (auto* error = std::get_if<std::string>(&parsed)) return *error;
+  const ScriptLine& line = std::get<ScriptLine>(parsed);
+  if (line.verb == ScriptLine::Verb::Skip) return std::nullopt;
+  if (line.verb == ScriptLine::Verb::Dump) {
+    out << DumpJson(*application_, outputs_) << '\n';
+    return std::nullopt;
+  }
+  if (auto error = CheckTarget(*application_, line)) return error;
+  switch (line.verb) {
+    case ScriptLine::Verb::Click:
+      application_->Click(line.window, line.control);
+      break;
+    case ScriptLine::Verb::Type:
+      application_->Type(line.window, line.control, FromUtf8(line.text));
+      break;
+    case ScriptLine::Verb::Blur:
+      application_->Blur(line.window, line.control);
+      break;
+    case ScriptLine::Verb::Close:
+      application_->Close(line.window);
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
+              const DriverOptions& options) {
+  Driver driver(options);
+  std::string line;
+  for (long number = 1; !driver.HasEnded() && std::getline(script, line); ++number) {
+    if (auto error = driver.Execute(line, out)) {
+      out.flush();
+      err << "line " << number << ": " << *error << '\n';
+      return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace tavimo

@@ -1,0 +1,55 @@
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "cli/driver.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: tavimo-cli run [--seed N] [--print-to DIR] [--documents-to DIR] [SCRIPT]\n";
+
+int UsageError(std::string_view reason) {
+  std::cerr << "tavimo-cli: " << reason << '\n' << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || std::string_view(argv[1]) != "run") return UsageError("expected 'run'");
+  tavimo::DriverOptions options;
+  std::string scriptPath = "-";
+  bool haveScript = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    const bool takesValue =
+        argument == "--seed" || argument == "--print-to" || argument == "--documents-to";
+    if (takesValue && i + 1 >= argc) return UsageError(std::string(argument) + " needs a value");
+    if (argument == "--seed") {
+      const std::string_view value = argv[++i];
+      std::uint64_t seed = 0;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (error != std::errc() || end != value.data() + value.size()) {
+        return UsageError("--seed takes a whole number from 0 to 2^64 - 1");
+      }
+      options.seed = seed;
+    } else if (argument == "--print-to") {
+      options.printTo = argv[++i];
+    } else if (argument == "--documents-to") {
+      options.documentsTo = argv[++i];
+    } else if (!haveScript && (argument == "-" || !argument.starts_with("--"))) {
+      scriptPath = argument;
+      haveScript = true;
+    } else {
+      return UsageError("unexpected argument '" + std::string(argument) + "'");
+    }
+  }
+  std::ios::sync_with_stdio(false);
+  if (scriptPath == "-") return tavimo::RunScript(std::cin, std::cout, std::cerr, options);
+  std::ifstream script(scriptPath, std::ios::binary);
+  if (!script) return UsageError("cannot read " + scriptPath);
+  return tavimo::RunScript(script, std::cout, std::cerr, options);
+}

@@ -1,0 +1,120 @@
+#include "ui/application.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/main_window_form.h"
+#include "ui/settings_dialog_form.h"
+
+namespace tavimo {
+
+std::string_view MainWindowName(SheetKind kind) {
+  return kind == SheetKind::Normal ? "Tavimo" : "Tavimo2";
+}
+
+std::string_view SettingsDialogName(SheetKind kind) {
+  return kind == SheetKind::Normal ? "KazuSet" : "KazuSet2";
+}
+
+Application::Application(RandomSource& random, TwipSize screen)
+    : random_(random), screen_(screen) {}
+
+Application::~Application() = default;
+
+void Application::Start() { Show(SettingsDialogName(SheetKind::Normal)); }
+
+std::vector<Form*> Application::Windows() const {
+  std::vector<Form*> windows;
+  for (const auto& window : windows_) windows.push_back(window.get());
+  return windows;
+}
+
+Form* Application::FindWindow(std::string_view name) const {
+  for (const auto& window : windows_) {
+    if (window->Name() == name) return window.get();
+  }
+  return nullptr;
+}
+
+std::unique_ptr<Form> Application::Create(std::string_view name) {
+  for (SheetKind kind : {SheetKind::Normal, SheetKind::Column}) {
+    if (name == MainWindowName(kind)) return std::make_unique<MainWindowForm>(kind, *this);
+    if (name == SettingsDialogName(kind)) return std::make_unique<SettingsDialogForm>(kind, *this);
+  }
+  throw std::logic_error("no window is named " + std::string(name));
+}
+
+Form& Application::Touch(std::string_view name) {
+  if (Form* existing = FindWindow(name)) return *existing;
+  windows_.push_back(Create(name));
+  Form& created = *windows_.back();
+  created.Load();
+  return created;
+}
+
+void Application::Show(std::string_view name) {
+  Form& window = Touch(name);
+  window.SetVisible(true);
+  front_ = window.Name();
+  ++frontSerial_;
+}
+
+void Application::Discard(std::string_view name) {
+  const auto found = std::find_if(windows_.begin(), windows_.end(),
+                                  [&](const auto& window) { return window->Name() == name; });
+  if (found == windows_.end()) return;
+  discarded_.push_back(std::move(*found));
+  windows_.erase(found);
+  if (front_ == name) front_ = windows_.empty() ? "" : windows_.back()->Name();
+}
+
+void Application::Quit() {
+  for (auto& window : windows_) discarded_.push_back(std::move(window));
+  windows_.clear();
+  front_.clear();
+  ended_ = true;
+}
+
+MainWindowForm& Application::MainWindow(SheetKind kind) {
+  return static_cast<MainWindowForm&>(Touch(MainWindowName(kind)));
+}
+
+SettingsDialogForm& Application::SettingsDialogOf(SheetKind kind) {
+  return static_cast<SettingsDialogForm&>(Touch(SettingsDialogName(kind)));
+}
+
+SettingsDialog& Application::Dialog(SheetKind kind) { return SettingsDialogOf(kind); }
+
+void Application::ShowDialog(SheetKind kind) { Show(SettingsDialogName(kind)); }
+
+void Application::CloseDialogAndMainWindow(SheetKind kind) {
+  Discard(SettingsDialogName(kind));
+  Discard(MainWindowName(kind));
+}
+
+void Application::Click(std::string_view window, std::string_view control) {
+  Form& form = Touch(window);
+  if (form.IsReachable(control)) form.Click(control);
+  ReleaseDiscarded();
+}
+
+void Application::Type(std::string_view window, std::string_view control,
+                       std::u16string_view text) {
+  Form& form = Touch(window);
+  if (form.IsReachable(control)) form.At(control).text = text;
+}
+
+void Application::Blur(std::string_view window, std::string_view control) {
+  Form& form = Touch(window);
+  if (form.IsReachable(control)) form.LostFocus(control);
+  ReleaseDiscarded();
+}
+
+void Application::Close(std::string_view window) {
+  Touch(window).CloseBox();
+  ReleaseDiscarded();
+}
+
+void Application::ReleaseDiscarded() { discarded_.clear(); }
+
+}  // namespace tavimo

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/random_source.h"
+#include "core/sheet_header.h"
+#include "core/worksheet_state.h"
+#include "settings/switch_sheet_kind.h"
+#include "ui/form.h"
+
+namespace tavimo {
+
+class MainWindowForm;
+class SettingsDialogForm;
+
+// The running program: the one worksheet state, the windows that exist, and the user's events.
+// A window is created the first time it is shown or one of its controls is touched, and its Load
+// runs then, once.
+class Application final : public SheetKindWindows {
+ public:
+  Application(RandomSource& random, TwipSize screen);
+  ~Application() override;
+
+  // The settings dialog of normal sheets opens in front of its main window.
+  void Start();
+  bool HasEnded() const { return ended_; }
+
+  WorksheetState& State() { return state_; }
+  const WorksheetState& State() const { return state_; }
+  RandomSource& Random() { return random_; }
+  TwipSize Screen() const { return screen_; }
+
+  // The windows that exist, in the order they were created.
+  std::vector<Form*> Windows() const;
+  Form* FindWindow(std::string_view name) const;
+  // The window shown or brought forward last; it stands in front of the others.
+  std::string_view FrontWindow() const { return front_; }
+  // Counts every bringing forward, so that a renderer sees one even of the window in front.
+  std::uint64_t FrontSerial() const { return frontSerial_; }
+
+  Form& Touch(std::string_view name);
+  void Show(std::string_view name);
+  void Discard(std::string_view name);
+  // "終了": every window closes at once; nothing is asked or saved.
+  void Quit();
+
+  MainWindowForm& MainWindow(SheetKind kind);
+  SettingsDialogForm& SettingsDialogOf(SheetKind kind);
+
+  // SheetKindWindows
+  SettingsDialog& Dialog(SheetKind kind) override;
+  void ShowDialog(SheetKind kind) override;
+  void CloseDialogAndMainWindow(SheetKind kind) override;
+
+  // The user's actions on a window that is open. Actions on a disabled control, or one inside a
+  // disabled frame, do nothing, as on screen.
+  void Click(std::string_view window, std::string_view control);
+  void Type(std::string_view window, std::string_view control, std::u16string_view text);
+  void Blur(std::string_view window, std::string_view control);
+  void Close(std::string_view window);
+
+ private:
+  std::unique_ptr<Form> Create(std::string_view name);
+  // Windows discarded by a handler live until that handler has returned.
+  void ReleaseDiscarded();
+
+  RandomSource& random_;
+  TwipSize screen_;
+  WorksheetState state_;
+  std::vector<std::unique_ptr<Form>> windows_;
+  std::vector<std::unique_ptr<Form>> discarded_;
+  std::string front_;
+  std::uint64_t frontSerial_ = 0;
+  bool ended_ = false;
+};
+
+std::string_view MainWindowName(SheetKind kind);
+std::string_view SettingsDialogName(SheetKind kind);
+
+}  // namespace tavimo

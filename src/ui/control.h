@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tavimo {
+
+enum class ControlKind { Label, CommandButton, TextBox, OptionButton, Frame, MenuItem, StatusBar };
+
+struct Rgb {
+  std::uint8_t red, green, blue;
+};
+
+inline constexpr Rgb kNavy{0, 0, 128};
+inline constexpr Rgb kDarkRed{192, 0, 0};
+inline constexpr Rgb kPaleYellow{255, 255, 192};
+inline constexpr Rgb kLightGrey{224, 224, 224};
+
+// Positions and sizes in twips (1/1440 inch), relative to the control's container.
+struct TwipRect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+inline const std::u16string kProportionalGothic = u"ＭＳ Ｐゴシック";
+inline const std::u16string kFixedPitchGothic = u"ＭＳ ゴシック";
+
+struct FontSpec {
+  std::u16string face = kProportionalGothic;
+  double points = 9;
+  bool bold = true;
+  bool italic = false;
+};
+
+// One control of a form: its design (name, kind, caption, place, look) and what it holds now.
+struct Control {
+  std::string name;
+  ControlKind kind = ControlKind::Label;
+  std::u16string caption;
+  // The frame the control sits in, or the menu an item belongs to; empty for the form itself.
+  std::string container;
+  TwipRect geometry;
+  FontSpec font;
+  std::optional<Rgb> foreColor;
+  std::optional<Rgb> backColor;
+  // A button drawn in its background colour.
+  bool graphical = false;
+
+  bool enabled = true;
+  bool value = false;   // option buttons: selected
+  std::u16string text;  // text boxes and the status line
+};
+
+}  // namespace tavimo

@@ -1,0 +1,113 @@
+#include "ui/main_window_form.h"
+
+#include "column/column_commands.h"
+#include "normal/normal_commands.h"
+#include "ui/application.h"
+#include "ui/main_window_layout.h"
+#include "ui/settings_dialog_form.h"
+
+namespace tavimo {
+
+namespace {
+
+constexpr std::string_view kCommandButtons[] = {"Command12", "Command11", "Command2",
+                                                "Command1",  "Command3",  "Command4"};
+
+constexpr std::u16string_view kNoProblemFits =
+    u"この設定に合う問題が見つかりません。「数の設定」で数の範囲や繰り上がり・繰り下がりを変えて"
+    u"ください。";
+constexpr std::u16string_view kNothingApplied =
+    u"計算がまだ決まっていません。「数の設定」で最小の数が最大の数以下になっているか確かめて、"
+    u"「完了」を押してください。";
+
+}  // namespace
+
+MainWindowForm::MainWindowForm(SheetKind kind, Application& application)
+    : Form(std::string(MainWindowName(kind)), u"Tavimo",
+           WindowStyle{.minimizeButton = true, .maximizeButton = false, .closeBox = true,
+                       .menuBar = true},
+           kMainWindowClientSize, MainWindowControls(kind)),
+      kind_(kind),
+      application_(application) {}
+
+void MainWindowForm::Load() {
+  SetOuterSize({OuterSize().width, kMainWindowOuterHeight});
+  CentreOn(application_.Screen());
+  if (kind_ == SheetKind::Column) application_.State().UndoFloor = 0;
+}
+
+// A main window closed from its title bar would leave its dialog able to bring it back unseen;
+// closing it ends the program instead, its dialog with it.
+void MainWindowForm::CloseBox() { application_.Quit(); }
+
+void MainWindowForm::EnableCommands() {
+  for (std::string_view button : kCommandButtons) At(button).enabled = true;
+}
+
+void MainWindowForm::SetSheetFontSize(double points) {
+  At("Text1").font.points = points;
+  At("Text2").font.points = points;
+}
+
+SheetBoxes MainWindowForm::Boxes() { return {At("Text1").text, At("Text2").text}; }
+
+void MainWindowForm::ShowStatus(std::u16string_view message) { At("StatusBar1").text = message; }
+
+void MainWindowForm::OnClick(std::string_view control) {
+  if (control == "Command12") {
+    PressNext();
+  } else if (control == "Command11") {
+    PressBack();
+  } else if (control == "Command4") {
+    PressClear();
+  } else if (control == "Command3" || control == "ItemEnd") {
+    application_.Quit();
+  } else if (control == "ItemKazu") {
+    application_.ShowDialog(kind_);
+  }
+}
+
+void MainWindowForm::PressNext() {
+  WorksheetState& state = application_.State();
+  RandomSource& random = application_.Random();
+  ReportPress(kind_ == SheetKind::Normal ? AddNormalProblem(state, random, Boxes())
+                                         : AddColumnProblem(state, random, Boxes()));
+}
+
+void MainWindowForm::ReportPress(PressOutcome outcome) {
+  switch (outcome) {
+    case PressOutcome::Added:
+      ShowStatus(u"");
+      break;
+    case PressOutcome::NoFittingProblem:
+      ShowStatus(kNoProblemFits);
+      break;
+    case PressOutcome::NothingApplied:
+      ShowStatus(kNothingApplied);
+      break;
+    case PressOutcome::SheetFull:
+      break;
+  }
+}
+
+void MainWindowForm::PressBack() {
+  WorksheetState& state = application_.State();
+  const bool tookBack = kind_ == SheetKind::Normal ? TakeBackNormalProblem(state, Boxes())
+                                                   : TakeBackColumnProblem(state, Boxes());
+  if (tookBack) ShowStatus(u"");
+}
+
+void MainWindowForm::PressClear() {
+  WorksheetState& state = application_.State();
+  bool cleared = false;
+  if (kind_ == SheetKind::Normal) {
+    cleared = ClearNormalSheet(state, Boxes());
+  } else if (state.ProblemCount > 0) {
+    // The header takes the title from the column dialog, which reading it creates when missing.
+    const std::u16string title = application_.SettingsDialogOf(SheetKind::Column).Text("Text3");
+    cleared = ClearColumnSheet(state, Boxes(), title);
+  }
+  if (cleared) ShowStatus(u"");
+}
+
+}  // namespace tavimo

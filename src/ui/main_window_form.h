@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/press_outcome.h"
+#include "core/sheet_header.h"
+#include "settings/settings_dialog.h"
+#include "ui/form.h"
+
+namespace tavimo {
+
+class Application;
+
+// "Tavimo" (normal sheets) or "Tavimo2" (column sheets): the problem sheet left, the answer sheet
+// right, the commands above them.
+class MainWindowForm final : public Form, public SheetWindow {
+ public:
+  MainWindowForm(SheetKind kind, Application& application);
+
+  SheetKind Kind() const { return kind_; }
+
+  void Load() override;
+  void CloseBox() override;
+
+  // SheetWindow
+  void EnableCommands() override;
+  void SetSheetFontSize(double points) override;
+  SheetBoxes Boxes() override;
+
+  void ShowStatus(std::u16string_view message);
+
+ protected:
+  void OnClick(std::string_view control) override;
+
+ private:
+  void PressNext();
+  void PressBack();
+  void PressClear();
+  void ReportPress(PressOutcome outcome);
+
+  SheetKind kind_;
+  Application& application_;
+};
+
+}  // namespace tavimo

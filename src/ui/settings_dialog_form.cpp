@@ -1,0 +1,73 @@
+#include "ui/settings_dialog_form.h"
+
+#include "settings/apply_settings.h"
+#include "settings/dialog_rules.h"
+#include "settings/switch_sheet_kind.h"
+#include "ui/application.h"
+#include "ui/main_window_form.h"
+#include "ui/settings_dialog_layout.h"
+
+namespace tavimo {
+
+SettingsDialogForm::SettingsDialogForm(SheetKind kind, Application& application)
+    : Form(std::string(SettingsDialogName(kind)), u"数の設定",
+           WindowStyle{.minimizeButton = false, .maximizeButton = false, .closeBox = false,
+                       .menuBar = false},
+           SettingsDialogClientSize(kind), SettingsDialogControls(kind)),
+      kind_(kind),
+      application_(application) {}
+
+void SettingsDialogForm::Load() {
+  CentreOn(application_.Screen());
+  ShowSettingsOfState(*this, application_.State());
+  application_.Show(MainWindowName(kind_));
+  ShowTitleOfState(*this, application_.State());
+}
+
+void SettingsDialogForm::LostFocus(std::string_view control) {
+  if (control == "Text1") ApplyMinimumBoxRule(*this);
+  if (control == "Text2") ApplyMaximumBoxRule(*this);
+}
+
+bool SettingsDialogForm::IsSelected(std::string_view option) const { return At(option).value; }
+
+void SettingsDialogForm::Select(std::string_view option) { SelectOption(option); }
+
+std::u16string SettingsDialogForm::Text(std::string_view box) const { return At(box).text; }
+
+void SettingsDialogForm::SetText(std::string_view box, std::u16string_view text) {
+  At(box).text = text;
+}
+
+void SettingsDialogForm::SetEnabled(std::string_view control, bool enabled) {
+  At(control).enabled = enabled;
+}
+
+void SettingsDialogForm::OnClick(std::string_view control) {
+  if (control == "Command1") {
+    Apply();
+  } else if (control == "Command2") {
+    SwitchSheetKind(*this, application_.State(), application_);
+  } else if (control == "Label5" || control == "Label6" || control == "Label2" ||
+             control == "Text1" || control == "Text2") {
+    SelectFreeRange(*this);
+  }
+}
+
+void SettingsDialogForm::OnOptionSelected(std::string_view option) {
+  if (option == "Option3" || option == "Option4" || option == "Option5" || option == "Option6" ||
+      option == "Option7") {
+    ApplyOperationRule(*this, option);
+  } else if (option == "Option20") {
+    ApplyMaximumRule(*this);
+  }
+}
+
+void SettingsDialogForm::Apply() {
+  MainWindowForm& window = application_.MainWindow(kind_);
+  ApplySettings(*this, window, application_.State(), application_.Random());
+  window.ShowStatus(u"");
+  application_.Discard(Name());
+}
+
+}  // namespace tavimo
