@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Plays one driver script and checks the expectations written in its comments.
+
+Expectation lines are comments to the driver, so a script stays a plain script:
+  #! seed N              run with --seed N (default 1)
+  #! exit N              the driver must exit with status N (default 0)
+  #! stderr TEXT         the driver must print exactly TEXT on standard error
+  #= PATH VALUE          in the last dump before this line, PATH holds the JSON VALUE
+  #= PATH absent         ... PATH does not exist
+  #= PATH unchanged      ... PATH holds what it held in the dump before that one
+
+PATH is dotted: state.ProblemCount, state.ColA.3, windows.Tavimo.visible,
+windows.KazuSet.controls.Option8.value, windows.0.name (the first window created).
+"""
+import json
+import subprocess
+import sys
+
+MISSING = object()
+
+
+def visible(text):
+    """U+3000 and CR LF made visible, so that a difference in a sheet can be read."""
+    return text.replace("\u3000", "□").replace("\r\n", "⏎\n")
+
+
+def lookup(dump, path):
+    node = dump
+    for part in path.split("."):
+        if isinstance(node, list) and part.isdigit():
+            node = node[int(part)] if int(part) < len(node) else MISSING
+        elif isinstance(node, list):
+            node = next((w for w in node if isinstance(w, dict) and w.get("name") == part), MISSING)
+        elif isinstance(node, dict):
+            node = node.get(part, MISSING)
+        else:
+            node = MISSING
+        if node is MISSING:
+            return MISSING
+    return node
+
+
+def main():
+    binary, script_path = sys.argv[1], sys.argv[2]
+    with open(script_path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    seed, want_exit, want_stderr = "1", 0, None
+    for line in lines:
+        if line.startswith("#! seed "):
+            seed = line[len("#! seed "):].strip()
+        elif line.startswith("#! exit "):
+            want_exit = int(line[len("#! exit "):])
+        elif line.startswith("#! stderr "):
+            want_stderr = line[len("#! stderr "):]
+    run = subprocess.run([binary, "run", "--seed", seed, script_path],
+                         capture_output=True, timeout=120)
+    failures = []
+    if run.returncode != want_exit:
+        failures.append(f"exit status {run.returncode}, expected {want_exit}: "
+                        f"{run.stderr.decode('utf-8', 'replace').strip()}")
+    if want_stderr is not None and run.stderr.decode("utf-8").rstrip("\n") != want_stderr:
+        failures.append(f"stderr {run.stderr.decode('utf-8')!r}, expected {want_stderr!r}")
+    dumps = [json.loads(d) for d in run.stdout.decode("utf-8").splitlines() if d.strip()]
+    seen = -1
+    for number, line in enumerate(lines, start=1):
+        if line.strip() == "dump":
+            seen += 1
+        if not line.startswith("#= "):
+            continue
+        path, _, value = line[3:].partition(" ")
+        if seen < 0 or seen >= len(dumps):
+            failures.append(f"line {number}: no dump to check {path} in")
+            continue
+        got = lookup(dumps[seen], path)
+        if value.strip() == "unchanged":
+            want = lookup(dumps[seen - 1], path) if seen > 0 else MISSING
+        else:
+            want = MISSING if value.strip() == "absent" else json.loads(value)
+        if got != want:
+            show = lambda v: "absent" if v is MISSING else (
+                visible(v) if isinstance(v, str) else json.dumps(v, ensure_ascii=False))
+            failures.append(f"line {number}: {path}\n  got:      {show(got)}\n  expected: {show(want)}")
+    for failure in failures:
+        print(f"{script_path}: {failure}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
