@@ -41,7 +41,7 @@ struct DrawRules {
   // Column sheets put the divisor left of the bracket, where only three digits fit.
   bool divisorAtMostThreeDigits = false;
   // Attempts before giving up: a press must answer even when the settings admit no pair.
-  std::int64_t attemptBudget = 1'000'000;
+  std::int64_t attemptBudget = 100'000;
 };
 
 enum class DrawResult {

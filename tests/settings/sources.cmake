@@ -1,2 +1,3 @@
 target_sources(tavimo_tests PRIVATE
+  settings/box_number_test.cpp
 )

@@ -1,2 +1,3 @@
 target_sources(tavimo_tests PRIVATE
+  ui/application_test.cpp
 )
