@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/sheet_boxes.h"
+#include "core/worksheet_state.h"
+
+namespace tavimo {
+
+// Writes the row of division problem ProblemCount into the problem box: ProblemText, then the
+// whole row built anew from the tables, each problem in a long-division bracket (divisor, bar,
+// dividend under an overline). Opening a row first drops a surplus of line breaks at the end of
+// ProblemText; the third problem closes the row: ProblemText becomes the box text and five CR LF.
+void RebuildDivisionRow(WorksheetState& state, SheetBoxes boxes);
+
+}  // namespace tavimo
