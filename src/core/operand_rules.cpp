@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "core/exact_draw.h"
+#include "core/pair_rules.h"
+
 namespace tavimo {
 
 namespace {
@@ -23,16 +26,17 @@ constexpr std::array<OperandRanges, 10> kDigitPairRanges{{
 
 int DigitValue(const std::u16string& digit) { return digit.empty() ? 0 : digit[0] - u'0'; }
 
-struct Columns {
-  std::array<int, 4> a;  // ones, tens, hundreds, thousands
-  std::array<int, 4> b;
-};
+Places PlacesOfDigitFields(const std::u16string& ones, const std::u16string& tens,
+                           const std::u16string& hundreds, const std::u16string& thousands) {
+  return {DigitValue(ones), DigitValue(tens), DigitValue(hundreds), DigitValue(thousands)};
+}
 
-Columns ColumnsOf(const WorksheetState& s) {
-  return {{DigitValue(s.DigitA1), DigitValue(s.DigitA10), DigitValue(s.DigitA100),
-           DigitValue(s.DigitA1000)},
-          {DigitValue(s.DigitB1), DigitValue(s.DigitB10), DigitValue(s.DigitB100),
-           DigitValue(s.DigitB1000)}};
+Places PlacesOfA(const WorksheetState& s) {
+  return PlacesOfDigitFields(s.DigitA1, s.DigitA10, s.DigitA100, s.DigitA1000);
+}
+
+Places PlacesOfB(const WorksheetState& s) {
+  return PlacesOfDigitFields(s.DigitB1, s.DigitB10, s.DigitB100, s.DigitB1000);
 }
 
 void SplitOne(Long operand, std::u16string& length, std::u16string& ones, std::u16string& tens,
@@ -51,18 +55,18 @@ void SplitOne(Long operand, std::u16string& length, std::u16string& ones, std::u
 
 bool IsLegalOperation(Integer opKind) { return opKind >= kOpAdd && opKind <= kOpDivide; }
 
-// One attempt of the loop that OpKind and CarryMode choose, in the order of its tests.
+// One attempt of the loop that OpKind and CarryMode choose, in the order of its tests. The carry
+// and borrow tests look at the places of the operands directly; the digit fields are written once,
+// for the pair that passes, which leaves them as testing every pair through them would.
 bool AttemptPasses(WorksheetState& s, RandomSource& random, const DrawRules& rules) {
   const bool carryRule = s.CarryMode > kCarryMixed;
   DrawOperandPair(s, random);
   if (s.OpKind == kOpAdd && carryRule) {
-    SplitOperandDigits(s);
-    return PassesCarryRule(s);
+    return MeetsCarryMode(s.CarryMode, HasCarry(PlacesOf(s.OperandA), PlacesOf(s.OperandB)));
   }
   if (s.OpKind == kOpSubtract && carryRule) {
     if (s.OperandA < s.OperandB) return false;
-    SplitOperandDigits(s);
-    return PassesBorrowRule(s);
+    return MeetsCarryMode(s.CarryMode, HasBorrow(PlacesOf(s.OperandA), PlacesOf(s.OperandB)));
   }
   switch (s.OpKind) {
     case kOpSubtract:
@@ -73,6 +77,10 @@ bool AttemptPasses(WorksheetState& s, RandomSource& random, const DrawRules& rul
     default:
       return true;
   }
+}
+
+bool FillsDigitFields(const WorksheetState& s) {
+  return (s.OpKind == kOpAdd || s.OpKind == kOpSubtract) && s.CarryMode > kCarryMixed;
 }
 
 Long ResultOf(const WorksheetState& s) {
@@ -114,30 +122,29 @@ void SplitOperandDigits(WorksheetState& s) {
 }
 
 bool PassesCarryRule(const WorksheetState& s) {
-  const Columns c = ColumnsOf(s);
-  bool anyCarry = false;
-  for (std::size_t place = 0; place < 4; ++place) anyCarry |= c.a[place] + c.b[place] >= 10;
-  return s.CarryMode == kCarryRequired ? anyCarry : !anyCarry;
+  return MeetsCarryMode(s.CarryMode, HasCarry(PlacesOfA(s), PlacesOfB(s)));
 }
 
 bool PassesBorrowRule(const WorksheetState& s) {
-  const Columns c = ColumnsOf(s);
-  bool anyBorrow = false;
-  for (std::size_t place = 0; place < 4; ++place) anyBorrow |= c.a[place] < c.b[place];
-  return s.CarryMode == kCarryRequired ? anyBorrow : !anyBorrow;
+  return MeetsCarryMode(s.CarryMode, HasBorrow(PlacesOfA(s), PlacesOfB(s)));
 }
 
 DrawResult DrawAcceptedProblem(WorksheetState& s, RandomSource& random, const DrawRules& rules) {
   if (!IsLegalOperation(s.OpKind)) return DrawResult::NoOperation;
   const CurrentProblem before = SaveCurrentProblem(s);
-  for (std::int64_t attempt = 0; attempt < rules.attemptBudget; ++attempt) {
-    if (AttemptPasses(s, random, rules)) {
-      s.ResultValue = ResultOf(s);
-      return DrawResult::Accepted;
-    }
+  bool accepted = false;
+  for (std::int64_t attempt = 0; attempt < rules.attemptBudget && !accepted; ++attempt) {
+    accepted = AttemptPasses(s, random, rules);
   }
-  RestoreCurrentProblem(s, before);
-  return DrawResult::NoPairFound;
+  if (accepted) {
+    if (FillsDigitFields(s)) SplitOperandDigits(s);
+  } else {
+    // Rare or impossible pairs: look at the passing pairs themselves instead of trying more.
+    RestoreCurrentProblem(s, before);
+    if (!DrawPassingPairExactly(s, random, rules)) return DrawResult::NoPairFound;
+  }
+  s.ResultValue = ResultOf(s);
+  return DrawResult::Accepted;
 }
 
 }  // namespace tavimo

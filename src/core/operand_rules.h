@@ -40,17 +40,19 @@ bool PassesBorrowRule(const WorksheetState& state);
 struct DrawRules {
   // Column sheets put the divisor left of the bracket, where only three digits fit.
   bool divisorAtMostThreeDigits = false;
-  // Attempts before giving up: a press must answer even when the settings admit no pair.
-  std::int64_t attemptBudget = 100'000;
+  // Random attempts before the draw looks at the passing pairs directly, so that a press answers
+  // at once even when only a few pairs pass or none does.
+  std::int64_t attemptBudget = 4096;
 };
 
 enum class DrawResult {
   Accepted,     // a pair passed; ResultValue is set
   NoOperation,  // nothing applied yet (OpKind not 1 to 4); nothing was drawn
-  NoPairFound,  // the budget ran out; the problem fields are as they were before the call
+  NoPairFound,  // no pair passes at all; the problem fields are as they were before the call
 };
 
 // Repeats attempts until a pair passes the rules of OpKind and CarryMode, then sets ResultValue.
+// When the attempts run out, the pair is chosen among the passing pairs directly.
 DrawResult DrawAcceptedProblem(WorksheetState& state, RandomSource& random,
                                const DrawRules& rules = {});
 

@@ -1,4 +1,5 @@
 target_sources(tavimo_core PRIVATE
+  core/exact_draw.cpp
   core/operand_rules.cpp
   core/random_source.cpp
   core/sheet_header.cpp

@@ -11,8 +11,19 @@ PressOutcome AddNormalProblem(WorksheetState& s, RandomSource& random, SheetBoxe
   if (s.ProblemCount == s.ProblemLimit) return PressOutcome::SheetFull;
   if (s.OpKind == kOpNone) return PressOutcome::NothingApplied;
   const CurrentProblem before = SaveCurrentProblem(s);
-  if (s.OpChoice == kChoiceRandomAddSubtract) PickRandomOperation(s, random);
-  const DrawResult drawn = DrawAcceptedProblem(s, random);
+  DrawResult drawn = DrawResult::NoOperation;
+  if (s.OpChoice == kChoiceRandomAddSubtract) {
+    PickRandomOperation(s, random);
+    drawn = DrawAcceptedProblem(s, random);
+    // When the range admits only one of the two operations, every problem takes that one rather
+    // than half the presses failing.
+    if (drawn == DrawResult::NoPairFound) {
+      s.OpKind = static_cast<Integer>(kOpAdd + kOpSubtract - s.OpKind);
+      drawn = DrawAcceptedProblem(s, random);
+    }
+  } else {
+    drawn = DrawAcceptedProblem(s, random);
+  }
   if (drawn != DrawResult::Accepted) {
     RestoreCurrentProblem(s, before);
     return drawn == DrawResult::NoOperation ? PressOutcome::NothingApplied

@@ -1,6 +1,7 @@
 #include "ui/main_window_form.h"
 
 #include "column/column_commands.h"
+#include "core/exact_draw.h"
 #include "normal/normal_commands.h"
 #include "ui/application.h"
 #include "ui/main_window_layout.h"
@@ -14,7 +15,7 @@ constexpr std::string_view kCommandButtons[] = {"Command12", "Command11", "Comma
                                                 "Command1",  "Command3",  "Command4"};
 
 constexpr std::u16string_view kNoProblemFits =
-    u"この設定に合う問題が見つかりません。「数の設定」で数の範囲や繰り上がり・繰り下がりを変えて"
+    u"この設定に合う問題はありません。「数の設定」で数の範囲や繰り上がり・繰り下がりを変えて"
     u"ください。";
 constexpr std::u16string_view kNothingApplied =
     u"計算がまだ決まっていません。「数の設定」で最小の数が最大の数以下になっているか確かめて、"
@@ -52,6 +53,14 @@ void MainWindowForm::SetSheetFontSize(double points) {
 SheetBoxes MainWindowForm::Boxes() { return {At("Text1").text, At("Text2").text}; }
 
 void MainWindowForm::ShowStatus(std::u16string_view message) { At("StatusBar1").text = message; }
+
+void MainWindowForm::ReportSettingsApplied() {
+  const WorksheetState& state = application_.State();
+  const bool noProblemFits =
+      state.OpKind != kOpNone &&
+      !AnyProblemFits(state, {.divisorAtMostThreeDigits = kind_ == SheetKind::Column});
+  ShowStatus(noProblemFits ? kNoProblemFits : u"");
+}
 
 void MainWindowForm::OnClick(std::string_view control) {
   if (control == "Command12") {

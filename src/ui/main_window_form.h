@@ -28,6 +28,8 @@ class MainWindowForm final : public Form, public SheetWindow {
   SheetBoxes Boxes() override;
 
   void ShowStatus(std::u16string_view message);
+  // Right after "完了": says at once when the new settings admit no problem at all.
+  void ReportSettingsApplied();
 
  protected:
   void OnClick(std::string_view control) override;

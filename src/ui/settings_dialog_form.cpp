@@ -66,7 +66,7 @@ void SettingsDialogForm::OnOptionSelected(std::string_view option) {
 void SettingsDialogForm::Apply() {
   MainWindowForm& window = application_.MainWindow(kind_);
   ApplySettings(*this, window, application_.State(), application_.Random());
-  window.ShowStatus(u"");
+  window.ReportSettingsApplied();
   application_.Discard(Name());
 }
 

@@ -146,6 +146,17 @@ TEST_F(NormalSheet, RandomAdditionAndSubtractionDrawsTheOperationPerProblem) {
   EXPECT_TRUE(sawAddition && sawSubtraction);
 }
 
+TEST_F(NormalSheet, RandomAdditionAndSubtractionTakesTheOperationThatFitsWhenOnlyOneDoes) {
+  s.OpChoice = kChoiceRandomAddSubtract;
+  s.CarryMode = kCarryRequired;
+  s.RangeMin = 15;
+  s.RangeSpan = 5;  // 15 .. 19: sums can carry, but no difference borrows
+  for (int i = 0; i < 15; ++i) {
+    ASSERT_EQ(Press(), PressOutcome::Added);
+    EXPECT_EQ(s.OpKind, kOpAdd);
+  }
+}
+
 TEST(CutLastProblem, RemovesExactlyTheLastBlock) {
   const std::u16string header = ProblemHeader(SheetKind::Normal, u"（テスト）");
   const std::u16string one = header + ProblemLine(1, 1, kOpAdd, 2) + LineBreaks(3);

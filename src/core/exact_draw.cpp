@@ -1,0 +1,167 @@
+#include "core/exact_draw.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "core/pair_rules.h"
+
+namespace tavimo {
+
+namespace {
+
+using Count = std::int64_t;
+
+struct Interval {
+  Long low, high;  // empty when high < low
+  Count Size() const { return high < low ? 0 : Count{high} - low + 1; }
+};
+
+struct Question {
+  Interval a, b;
+  Integer opKind;
+  Integer carryMode;
+};
+
+Interval IntervalOf(OperandRange range) {
+  if (range.count <= 0) return {1, 0};
+  return {std::max<Long>(range.bound, 0), std::min<Long>(range.bound + range.count - 1, 9999)};
+}
+
+Question QuestionOf(const WorksheetState& s, const DrawRules& rules) {
+  const OperandRanges ranges = RangesOf(s);
+  Question q{IntervalOf(ranges.a), IntervalOf(ranges.b), s.OpKind, s.CarryMode};
+  if (q.opKind == kOpDivide) {
+    q.b.low = std::max<Long>(q.b.low, 1);  // a divisor is never 0
+    if (rules.divisorAtMostThreeDigits) q.b.high = std::min<Long>(q.b.high, 999);
+  }
+  return q;
+}
+
+bool UsesDigitRule(const Question& q) {
+  return (q.opKind == kOpAdd || q.opKind == kOpSubtract) && q.carryMode > kCarryMixed;
+}
+
+// How many of 0 .. x have every place at most its limit.
+Count CountWithinPlaceLimits(Long x, const Places& limit) {
+  if (x < 0) return 0;
+  const Places digits = PlacesOf(x);
+  Count count = 0;
+  for (int place = 3; place >= 0; --place) {
+    Count lower = 1;  // free choices for the places below this one
+    for (int below = 0; below < place; ++below) lower *= limit[below] + 1;
+    const int digit = digits[place];
+    count += std::min(digit, limit[place] + 1) * lower;
+    if (digit > limit[place]) return count;
+  }
+  return count + 1;  // x itself
+}
+
+// The second operands in [b.low, x] that pass with first operand a (not for division).
+Count PassingUpTo(const Question& q, Long a, Long x) {
+  Interval candidates{q.b.low, std::min<Long>(x, q.b.high)};
+  if (q.opKind == kOpSubtract) candidates.high = std::min(candidates.high, a);
+  if (candidates.Size() == 0) return 0;
+  if (!UsesDigitRule(q)) return candidates.Size();
+  const Places places = PlacesOf(a);
+  Places limit{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    limit[i] = q.opKind == kOpAdd ? 9 - places[i] : places[i];
+  }
+  const Count withoutCarryOrBorrow = CountWithinPlaceLimits(candidates.high, limit) -
+                                     CountWithinPlaceLimits(candidates.low - 1, limit);
+  return q.carryMode == kCarryNone ? withoutCarryOrBorrow
+                                   : candidates.Size() - withoutCarryOrBorrow;
+}
+
+// The divisors of a among the second operands, in increasing order (every one when a is 0).
+std::vector<Long> DivisorsInRange(const Question& q, Long a, std::size_t wanted) {
+  std::vector<Long> divisors;
+  for (Long b = q.b.low; b <= q.b.high && divisors.size() < wanted; ++b) {
+    if (a == 0 || a % b == 0) divisors.push_back(b);
+    if (a != 0 && b > a) break;
+  }
+  return divisors;
+}
+
+// Passing second operands for every first operand of the range, as running totals.
+std::vector<Count> RunningTotals(const Question& q) {
+  const auto size = static_cast<std::size_t>(q.a.Size());
+  std::vector<Count> perA(size, 0);
+  if (q.opKind == kOpDivide) {
+    // Each divisor marks its multiples: about n log n steps for the whole range.
+    for (Long b = q.b.low; b <= q.b.high; ++b) {
+      for (Long multiple = (q.a.low + b - 1) / b * b; multiple <= q.a.high; multiple += b) {
+        ++perA[static_cast<std::size_t>(multiple - q.a.low)];
+      }
+    }
+  } else {
+    for (Long a = q.a.low; a <= q.a.high; ++a) {
+      perA[static_cast<std::size_t>(a - q.a.low)] = PassingUpTo(q, a, q.b.high);
+    }
+  }
+  Count total = 0;
+  for (Count& count : perA) count = total += count;
+  return perA;
+}
+
+bool IsKnownOperation(Integer opKind) { return opKind >= kOpAdd && opKind <= kOpDivide; }
+
+// The k-th (from 0) passing second operand for first operand a.
+Long NthPassingSecond(const Question& q, Long a, Count k) {
+  if (q.opKind == kOpDivide) {
+    return DivisorsInRange(q, a, static_cast<std::size_t>(k) + 1).back();
+  }
+  Long low = q.b.low, high = q.b.high;
+  while (low < high) {
+    const Long middle = low + (high - low) / 2;
+    if (PassingUpTo(q, a, middle) > k) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low;
+}
+
+}  // namespace
+
+bool AnyPairPasses(const WorksheetState& state, const DrawRules& rules) {
+  if (!IsKnownOperation(state.OpKind)) return false;
+  const Question q = QuestionOf(state, rules);
+  if (q.a.Size() == 0 || q.b.Size() == 0) return false;
+  const std::vector<Count> totals = RunningTotals(q);
+  return totals.back() > 0;
+}
+
+bool AnyProblemFits(const WorksheetState& state, const DrawRules& rules) {
+  if (state.OpChoice != kChoiceRandomAddSubtract) return AnyPairPasses(state, rules);
+  WorksheetState either = state;
+  for (Integer opKind : {kOpAdd, kOpSubtract}) {
+    either.OpKind = opKind;
+    if (AnyPairPasses(either, rules)) return true;
+  }
+  return false;
+}
+
+bool DrawPassingPairExactly(WorksheetState& s, RandomSource& random, const DrawRules& rules) {
+  if (!IsKnownOperation(s.OpKind)) return false;
+  const Question q = QuestionOf(s, rules);
+  if (q.a.Size() == 0 || q.b.Size() == 0) return false;
+  const std::vector<Count> totals = RunningTotals(q);
+  const Count total = totals.back();
+  if (total == 0) return false;
+  random.Reseed();
+  const Count pick =
+      std::min<Count>(static_cast<Count>(static_cast<double>(total) * random.NextUniform()),
+                      total - 1);
+  const auto index = static_cast<std::size_t>(
+      std::upper_bound(totals.begin(), totals.end(), pick) - totals.begin());
+  const Count before = index == 0 ? 0 : totals[index - 1];
+  s.OperandA = q.a.low + static_cast<Long>(index);
+  s.OperandB = NthPassingSecond(q, s.OperandA, pick - before);
+  if (UsesDigitRule(q)) SplitOperandDigits(s);
+  return true;
+}
+
+}  // namespace tavimo

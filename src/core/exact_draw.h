@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/operand_rules.h"
+#include "core/random_source.h"
+#include "core/worksheet_state.h"
+
+namespace tavimo {
+
+// Some settings let only a handful of pairs pass, or none; drawing and testing pairs would then
+// take seconds or forever. These look at the passing pairs directly, per first operand and digit
+// by digit, without testing every pair.
+
+// Whether any pair passes the rules of the state's operation, carry rule and ranges.
+bool AnyPairPasses(const WorksheetState& state, const DrawRules& rules);
+
+// Whether a press can make any problem: for "足し引き（ランダム）" either operation will do.
+bool AnyProblemFits(const WorksheetState& state, const DrawRules& rules);
+
+// Sets OperandA and OperandB to a pair chosen uniformly among all passing pairs, which is what
+// repeated attempts converge to, and fills the digit fields where the carry and borrow tests
+// would. False, with nothing changed, when no pair passes.
+bool DrawPassingPairExactly(WorksheetState& state, RandomSource& random, const DrawRules& rules);
+
+}  // namespace tavimo

@@ -1,0 +1,159 @@
+#include "core/exact_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "core/pair_rules.h"
+
+namespace tavimo {
+namespace {
+
+WorksheetState Settings(Integer opKind, Integer carryMode, Integer rangeMin, Integer rangeSpan,
+                        Integer rangeMode = kRangeFree) {
+  WorksheetState s;
+  s.OpChoice = kChoiceFixed;
+  s.OpKind = opKind;
+  s.CarryMode = carryMode;
+  s.RangeMode = rangeMode;
+  s.RangeMin = rangeMin;
+  s.RangeSpan = rangeSpan;
+  return s;
+}
+
+// The rules as the drawing loop applies them, pair by pair.
+bool Passes(const WorksheetState& s, Long a, Long b, bool shortDivisor) {
+  const bool carryRule = s.CarryMode > kCarryMixed;
+  switch (s.OpKind) {
+    case kOpAdd:
+      return !carryRule || MeetsCarryMode(s.CarryMode, HasCarry(PlacesOf(a), PlacesOf(b)));
+    case kOpSubtract:
+      return a >= b &&
+             (!carryRule || MeetsCarryMode(s.CarryMode, HasBorrow(PlacesOf(a), PlacesOf(b))));
+    case kOpMultiply:
+      return true;
+    default:
+      return b != 0 && a % b == 0 && (!shortDivisor || b <= 999);
+  }
+}
+
+std::set<std::pair<Long, Long>> AllPassingPairs(const WorksheetState& s, bool shortDivisor) {
+  const OperandRanges ranges = RangesOf(s);
+  std::set<std::pair<Long, Long>> pairs;
+  for (Long a = ranges.a.bound; a < ranges.a.bound + ranges.a.count; ++a) {
+    for (Long b = ranges.b.bound; b < ranges.b.bound + ranges.b.count; ++b) {
+      if (Passes(s, a, b, shortDivisor)) pairs.insert({a, b});
+    }
+  }
+  return pairs;
+}
+
+struct NoPairCase {
+  const char* name;
+  WorksheetState settings;
+  bool shortDivisor;
+};
+
+class SettingsWithoutAnyPair : public testing::TestWithParam<NoPairCase> {};
+
+TEST_P(SettingsWithoutAnyPair, AreRecognisedAndLeaveTheStateAlone) {
+  WorksheetState s = GetParam().settings;
+  const DrawRules rules{.divisorAtMostThreeDigits = GetParam().shortDivisor};
+  EXPECT_FALSE(AnyPairPasses(s, rules));
+  CountingClock clock;
+  RandomSource random(clock, 1);
+  s.OperandA = 12;
+  EXPECT_FALSE(DrawPassingPairExactly(s, random, rules));
+  EXPECT_EQ(s.OperandA, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingsWithoutAnyPair,
+    testing::Values(
+        NoPairCase{"division_over_zero_alone", Settings(kOpDivide, kCarryMixed, 0, 1), false},
+        NoPairCase{"carry_over_10_to_14", Settings(kOpAdd, kCarryRequired, 10, 5), false},
+        NoPairCase{"no_carry_over_5_to_9", Settings(kOpAdd, kCarryNone, 5, 5), false},
+        NoPairCase{"borrow_over_15_to_19", Settings(kOpSubtract, kCarryRequired, 15, 5), false},
+        NoPairCase{"column_division_of_four_digit_numbers",
+                   Settings(kOpDivide, kCarryMixed, 1000, 9000), true},
+        NoPairCase{"column_division_four_by_four", Settings(kOpDivide, kCarryMixed, 1, 9, 9), true},
+        NoPairCase{"subtraction_short_first", Settings(kOpSubtract, kCarryMixed, 1, 9, 1), false},
+        NoPairCase{"nothing_applied", Settings(kOpNone, kCarryMixed, 1, 9), false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ExactDraw, AgreesWithEveryPairTestedOneByOneOnRandomSettings) {
+  std::mt19937 pick(20261212);
+  CountingClock clock;
+  RandomSource random(clock, 2);
+  for (int round = 0; round < 400; ++round) {
+    const auto low = static_cast<Integer>(std::uniform_int_distribution<int>(0, 9999)(pick));
+    const auto span = static_cast<Integer>(
+        std::uniform_int_distribution<int>(1, std::min(60, 10000 - low))(pick));
+    const auto opKind = static_cast<Integer>(std::uniform_int_distribution<int>(1, 4)(pick));
+    const auto carryMode = static_cast<Integer>(std::uniform_int_distribution<int>(1, 3)(pick));
+    const bool shortDivisor = pick() % 2 == 0;
+    WorksheetState s = Settings(opKind, carryMode, low, span);
+    const auto passing = AllPassingPairs(s, shortDivisor);
+    const DrawRules rules{.divisorAtMostThreeDigits = shortDivisor};
+    SCOPED_TRACE("op " + std::to_string(opKind) + " carry " + std::to_string(carryMode) +
+                 " range " + std::to_string(low) + "+" + std::to_string(span));
+    ASSERT_EQ(AnyPairPasses(s, rules), !passing.empty());
+    for (int draw = 0; draw < 5 && !passing.empty(); ++draw) {
+      ASSERT_TRUE(DrawPassingPairExactly(s, random, rules));
+      ASSERT_TRUE(passing.contains({s.OperandA, s.OperandB}))
+          << s.OperandA << " and " << s.OperandB << " do not pass";
+    }
+  }
+}
+
+TEST(ExactDraw, ChoosesEveryPassingPairEquallyOften) {
+  struct Case {
+    const char* name;
+    WorksheetState settings;
+  };
+  const Case cases[] = {
+      {"carry_over_10_to_16", Settings(kOpAdd, kCarryRequired, 10, 7)},
+      {"borrow_over_15_to_24", Settings(kOpSubtract, kCarryRequired, 15, 10)},
+      {"no_borrow_over_95_to_105", Settings(kOpSubtract, kCarryNone, 95, 11)},
+      {"division_over_9980_to_9999", Settings(kOpDivide, kCarryMixed, 9980, 20)},
+      {"division_over_0_to_6", Settings(kOpDivide, kCarryMixed, 0, 7)},
+  };
+  CountingClock clock;
+  RandomSource random(clock, 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorksheetState s = c.settings;
+    const auto passing = AllPassingPairs(s, false);
+    ASSERT_FALSE(passing.empty());
+    const int draws = 400 * static_cast<int>(passing.size());
+    std::map<std::pair<Long, Long>, int> seen;
+    for (int i = 0; i < draws; ++i) {
+      ASSERT_TRUE(DrawPassingPairExactly(s, random, {}));
+      ++seen[{s.OperandA, s.OperandB}];
+    }
+    EXPECT_EQ(seen.size(), passing.size());
+    for (const auto& [pair, count] : seen) {
+      EXPECT_NEAR(count, 400, 100) << pair.first << " and " << pair.second;
+    }
+  }
+}
+
+TEST(ExactDraw, FillsTheDigitFieldsOnlyWhereTheCarryAndBorrowTestsWould) {
+  CountingClock clock;
+  RandomSource random(clock, 6);
+  WorksheetState carry = Settings(kOpAdd, kCarryRequired, 10, 6);
+  ASSERT_TRUE(DrawPassingPairExactly(carry, random, {}));
+  EXPECT_EQ(carry.DigitA1, u"5");
+  EXPECT_EQ(carry.LenB, u"2");
+  WorksheetState division = Settings(kOpDivide, kCarryMixed, 7, 1);
+  ASSERT_TRUE(DrawPassingPairExactly(division, random, {}));
+  EXPECT_EQ(division.OperandA, 7);
+  EXPECT_EQ(division.DigitA1, u"");
+}
+
+}  // namespace
+}  // namespace tavimo
