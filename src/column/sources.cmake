@@ -7,6 +7,7 @@ target_sources(tavimo_core PRIVATE
   column/column_press.cpp
   column/rebuild_column_row.cpp
   column/rebuild_division_row.cpp
+  column/retitle_saved_sheets.cpp
   column/record_column_problem.cpp
   column/repair_header_gap.cpp
   column/row_frame.cpp

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "column/column_apply.h"
+#include "column/retitle_saved_sheets.h"
 #include "core/operand_rules.h"
 #include "core/sheet_header.h"
 #include "normal/cut_last_problem.h"
@@ -141,6 +142,7 @@ void ApplySettings(SettingsDialog& dialog, SheetWindow& window, WorksheetState& 
   FitSheetToProblemLimit(dialog, window, s);
   if (kind == SheetKind::Column) KeepWholeRows(s, window.Boxes().problems);
   RebuildHeaders(kind, title, s);
+  if (kind == SheetKind::Column) RetitleSavedSheets(s, title);
   if (kind == SheetKind::Normal) {
     window.Boxes().problems = s.ProblemText;
     window.Boxes().answers = s.AnswerText;

@@ -1,2 +1,3 @@
 target_sources(tavimo_tests PRIVATE
+  cli/random_walk_test.cpp
 )
