@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 #include <random>
+#include <stdexcept>
 
 #include "cli/script_line.h"
 #include "core/sheet_text.h"
@@ -35,14 +36,27 @@ std::optional<std::string> CheckTarget(const Application& app, const ScriptLine&
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options) {
+Driver::Driver(const DriverOptions& options, FolderOutputs* folders) {
   if (options.seed) {
     clock_ = std::make_unique<CountingClock>();
   } else {
     clock_ = std::make_unique<SystemClock>();
   }
   random_ = std::make_unique<RandomSource>(*clock_, options.seed.value_or(UnpredictableSeed()));
-  application_ = std::make_unique<Application>(*random_, kDriverScreen);
+  std::unique_ptr<Printer> printer = std::make_unique<CancellingPrinter>();
+  if (!options.printTo.empty()) {
+    if (folders == nullptr) throw std::invalid_argument("printing to a folder is not available");
+    printer = folders->PdfPrinter(options.printTo);
+  }
+  std::unique_ptr<DocumentSink> documents = std::make_unique<MemoryDocumentSink>();
+  if (!options.documentsTo.empty()) {
+    if (folders == nullptr) throw std::invalid_argument("documents to a folder are not available");
+    documents = folders->DocumentFolder(options.documentsTo);
+  }
+  printer_ = std::make_unique<CountingPrinter>(std::move(printer), printed_);
+  documents_ = std::make_unique<CountingDocumentSink>(std::move(documents), documentsMade_);
+  application_ = std::make_unique<Application>(
+      *random_, kDriverScreen, PlatformServices{printer_.get(), &clipboard_, documents_.get()});
   application_->Start();
 }
 
@@ -54,7 +68,7 @@ std::optional<std::string> Driver::Execute(std::string_view text, std::ostream& 
   const ScriptLine& line = std::get<ScriptLine>(parsed);
   if (line.verb == ScriptLine::Verb::Skip) return std::nullopt;
   if (line.verb == ScriptLine::Verb::Dump) {
-    out << DumpJson(*application_, outputs_) << '\n';
+    out << DumpJson(*application_, Outputs()) << '\n';
     return std::nullopt;
   }
   if (auto error = CheckTarget(*application_, line)) return error;
@@ -77,9 +91,13 @@ std::optional<std::string> Driver::Execute(std::string_view text, std::ostream& 
   return std::nullopt;
 }
 
+OutputRecord Driver::Outputs() const {
+  return {clipboard_.Text(), printed_, documentsMade_};
+}
+
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
-              const DriverOptions& options) {
-  Driver driver(options);
+              const DriverOptions& options, FolderOutputs* folders) {
+  Driver driver(options, folders);
   std::string line;
   for (long number = 1; !driver.HasEnded() && std::getline(script, line); ++number) {
     if (auto error = driver.Execute(line, out)) {

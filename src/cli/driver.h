@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/driver_services.h"
 #include "cli/state_dump.h"
 #include "core/random_source.h"
 #include "ui/application.h"
@@ -23,24 +24,30 @@ struct DriverOptions {
 // Plays the application from script lines instead of a mouse.
 class Driver {
  public:
-  explicit Driver(const DriverOptions& options);
+  // folders makes the PDF printer and the document folder that --print-to and --documents-to ask
+  // for; without it those options are errors.
+  explicit Driver(const DriverOptions& options, FolderOutputs* folders = nullptr);
   ~Driver();
 
   // Runs one line; returns the reason when the line is an error.
   std::optional<std::string> Execute(std::string_view line, std::ostream& out);
   bool HasEnded() const { return application_->HasEnded(); }
   const Application& App() const { return *application_; }
-  const OutputRecord& Outputs() const { return outputs_; }
+  OutputRecord Outputs() const;
 
  private:
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<RandomSource> random_;
+  MemoryClipboard clipboard_;
+  std::unique_ptr<Printer> printer_;
+  std::unique_ptr<DocumentSink> documents_;
+  int printed_ = 0;
+  int documentsMade_ = 0;
   std::unique_ptr<Application> application_;
-  OutputRecord outputs_;
 };
 
 // Runs a whole script: 0 when it ran to its end or the program ended, 2 on an error line.
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
-              const DriverOptions& options);
+              const DriverOptions& options, FolderOutputs* folders = nullptr);
 
 }  // namespace tavimo

@@ -16,8 +16,8 @@ std::string_view SettingsDialogName(SheetKind kind) {
   return kind == SheetKind::Normal ? "KazuSet" : "KazuSet2";
 }
 
-Application::Application(RandomSource& random, TwipSize screen)
-    : random_(random), screen_(screen) {}
+Application::Application(RandomSource& random, TwipSize screen, PlatformServices services)
+    : random_(random), screen_(screen), services_(services) {}
 
 Application::~Application() = default;
 

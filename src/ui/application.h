@@ -9,6 +9,7 @@
 #include "core/random_source.h"
 #include "core/sheet_header.h"
 #include "core/worksheet_state.h"
+#include "output/platform_services.h"
 #include "settings/switch_sheet_kind.h"
 #include "ui/form.h"
 
@@ -22,7 +23,7 @@ class SettingsDialogForm;
 // runs then, once.
 class Application final : public SheetKindWindows {
  public:
-  Application(RandomSource& random, TwipSize screen);
+  Application(RandomSource& random, TwipSize screen, PlatformServices services = {});
   ~Application() override;
 
   // The settings dialog of normal sheets opens in front of its main window.
@@ -33,6 +34,7 @@ class Application final : public SheetKindWindows {
   const WorksheetState& State() const { return state_; }
   RandomSource& Random() { return random_; }
   TwipSize Screen() const { return screen_; }
+  const PlatformServices& Services() const { return services_; }
 
   // The windows that exist, in the order they were created.
   std::vector<Form*> Windows() const;
@@ -70,6 +72,7 @@ class Application final : public SheetKindWindows {
 
   RandomSource& random_;
   TwipSize screen_;
+  PlatformServices services_;
   WorksheetState state_;
   std::vector<std::unique_ptr<Form>> windows_;
   std::vector<std::unique_ptr<Form>> discarded_;

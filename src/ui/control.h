@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/sheet_faces.h"
+
 namespace tavimo {
 
 enum class ControlKind { Label, CommandButton, TextBox, OptionButton, Frame, MenuItem, StatusBar };
@@ -22,8 +24,6 @@ struct TwipRect {
   int left = 0, top = 0, width = 0, height = 0;
 };
 
-inline const std::u16string kProportionalGothic = u"ＭＳ Ｐゴシック";
-inline const std::u16string kFixedPitchGothic = u"ＭＳ ゴシック";
 
 struct FontSpec {
   std::u16string face = kProportionalGothic;

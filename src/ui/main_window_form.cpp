@@ -2,6 +2,7 @@
 
 #include "column/column_commands.h"
 #include "core/exact_draw.h"
+#include "output/transfer_sheet.h"
 #include "normal/normal_commands.h"
 #include "ui/application.h"
 #include "ui/main_window_layout.h"
@@ -20,6 +21,9 @@ constexpr std::u16string_view kNoProblemFits =
 constexpr std::u16string_view kNothingApplied =
     u"計算がまだ決まっていません。「数の設定」で最小の数が最大の数以下になっているか確かめて、"
     u"「完了」を押してください。";
+
+constexpr std::u16string_view kNoWordProcessor =
+    u"ワープロへ転送できませんでした（文書を開くプログラムがありません）。";
 
 }  // namespace
 
@@ -73,7 +77,30 @@ void MainWindowForm::OnClick(std::string_view control) {
     application_.Quit();
   } else if (control == "ItemKazu") {
     application_.ShowDialog(kind_);
+  } else if (control == "Command1" || control == "Command2") {
+    PrintBox(control == "Command1" ? SheetSide::Problems : SheetSide::Answers);
+  } else if (control == "ItemMon" || control == "ItenKai") {
+    TransferBox(control == "ItemMon" ? SheetSide::Problems : SheetSide::Answers);
   }
+}
+
+void MainWindowForm::PrintBox(SheetSide side) {
+  Printer* printer = application_.Services().printer;
+  const std::u16string& box = At(side == SheetSide::Problems ? "Text1" : "Text2").text;
+  const PrintJob job = PrintJobFor(kind_, side, box, application_.State().ProblemLimit);
+  if (printer != nullptr) PrintSheet(*printer, job);
+}
+
+void MainWindowForm::TransferBox(SheetSide side) {
+  const PlatformServices& services = application_.Services();
+  if (services.clipboard == nullptr || services.documents == nullptr) {
+    ShowStatus(kNoWordProcessor);
+    return;
+  }
+  const std::u16string& box = At(side == SheetSide::Problems ? "Text1" : "Text2").text;
+  const ServiceResult transferred =
+      TransferSheet(*services.clipboard, *services.documents, kind_, side, box);
+  ShowStatus(transferred.Succeeded() ? u"" : transferred.message);
 }
 
 void MainWindowForm::PressNext() {

@@ -4,6 +4,7 @@
 
 #include "core/press_outcome.h"
 #include "core/sheet_header.h"
+#include "output/print_sheet.h"
 #include "settings/settings_dialog.h"
 #include "ui/form.h"
 
@@ -38,6 +39,8 @@ class MainWindowForm final : public Form, public SheetWindow {
   void PressNext();
   void PressBack();
   void PressClear();
+  void PrintBox(SheetSide side);
+  void TransferBox(SheetSide side);
   void ReportPress(PressOutcome outcome);
 
   SheetKind kind_;

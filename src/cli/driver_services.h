@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "output/clipboard.h"
+#include "output/document_sink.h"
+#include "output/printer.h"
+
+namespace tavimo {
+
+// The driver's own clipboard: scripts read it in the dump.
+class MemoryClipboard final : public Clipboard {
+ public:
+  ServiceResult Clear() override;
+  ServiceResult SetText(std::u16string_view text) override;
+  std::u16string Text() const override { return text_; }
+
+ private:
+  std::u16string text_;
+};
+
+// Without a place to print to, the printer dialog is cancelled, so nothing is printed.
+class CancellingPrinter final : public Printer {
+ public:
+  ServiceResult ShowSetupDialog() override { return ServiceResult::Cancelled(); }
+  ServiceResult SetFontFace(std::u16string_view) override { return ServiceResult::Success(); }
+  ServiceResult SetFontSize(double) override { return ServiceResult::Success(); }
+  ServiceResult Print(std::u16string_view) override { return ServiceResult::Success(); }
+  ServiceResult EndDocument() override { return ServiceResult::Success(); }
+};
+
+// Without a folder for documents, each transfer makes a document that lives only in the driver.
+class MemoryDocumentSink final : public DocumentSink {
+ public:
+  ServiceResult NewDocument(std::u16string_view) override { return ServiceResult::Success(); }
+  ServiceResult PasteText(std::u16string_view) override { return ServiceResult::Success(); }
+  ServiceResult Show() override { return ServiceResult::Success(); }
+};
+
+// Counts the print jobs that reach the end of their document.
+class CountingPrinter final : public Printer {
+ public:
+  CountingPrinter(std::unique_ptr<Printer> inner, int& count)
+      : inner_(std::move(inner)), count_(count) {}
+  ServiceResult ShowSetupDialog() override { return inner_->ShowSetupDialog(); }
+  ServiceResult SetFontFace(std::u16string_view face) override { return inner_->SetFontFace(face); }
+  ServiceResult SetFontSize(double points) override { return inner_->SetFontSize(points); }
+  ServiceResult Print(std::u16string_view text) override { return inner_->Print(text); }
+  ServiceResult EndDocument() override;
+
+ private:
+  std::unique_ptr<Printer> inner_;
+  int& count_;
+};
+
+// Counts the documents that are handed over whole.
+class CountingDocumentSink final : public DocumentSink {
+ public:
+  CountingDocumentSink(std::unique_ptr<DocumentSink> inner, int& count)
+      : inner_(std::move(inner)), count_(count) {}
+  ServiceResult NewDocument(std::u16string_view face) override { return inner_->NewDocument(face); }
+  ServiceResult PasteText(std::u16string_view text) override { return inner_->PasteText(text); }
+  ServiceResult Show() override;
+
+ private:
+  std::unique_ptr<DocumentSink> inner_;
+  int& count_;
+};
+
+// Makes the printer and the document sink that write into folders (PDF and OpenDocument files);
+// the desktop toolkit provides them, so the driver gets them from outside.
+class FolderOutputs {
+ public:
+  virtual ~FolderOutputs() = default;
+  // Confirms the dialog and writes each job as DIR/print-001.pdf, DIR/print-002.pdf, …
+  virtual std::unique_ptr<Printer> PdfPrinter(const std::string& folder) = 0;
+  // Writes each new document as DIR/document-001.odt, DIR/document-002.odt, …
+  virtual std::unique_ptr<DocumentSink> DocumentFolder(const std::string& folder) = 0;
+};
+
+}  // namespace tavimo

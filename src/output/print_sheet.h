@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/sheet_header.h"
+#include "core/worksheet_state.h"
+#include "output/printer.h"
+
+namespace tavimo {
+
+enum class SheetSide { Problems, Answers };
+
+// What one press of "印刷" hands to the printer.
+struct PrintJob {
+  std::u16string text;  // the box text behind its leading line breaks
+  std::u16string face;
+  double points = 0;  // 0: the printer's current size stays
+};
+
+// The box text as printed: column sheets get two empty lines first, normal sheets of 15 problems
+// one; the face follows the sheet, the size the problems per sheet.
+PrintJob PrintJobFor(SheetKind kind, SheetSide side, std::u16string_view boxText,
+                     Integer problemLimit);
+
+enum class PrintOutcome { Printed, Cancelled, DialogFailed };
+
+// One press of "印刷": the setup dialog, then face, size, text and the end of the document. A step
+// that fails is skipped and the later steps still run.
+PrintOutcome PrintSheet(Printer& printer, const PrintJob& job);
+
+}  // namespace tavimo

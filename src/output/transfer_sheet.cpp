@@ -1,0 +1,41 @@
+#include "output/transfer_sheet.h"
+
+#include "core/sheet_faces.h"
+
+namespace tavimo {
+
+namespace {
+
+std::u16string Explained(std::u16string_view what, const ServiceResult& failure) {
+  std::u16string message = u"ワープロへ転送できませんでした（" + std::u16string(what) + u"）。";
+  if (!failure.message.empty()) message += failure.message;
+  return message;
+}
+
+}  // namespace
+
+ServiceResult TransferSheet(Clipboard& clipboard, DocumentSink& sink, SheetKind kind,
+                            SheetSide side, std::u16string_view boxText) {
+  // The column problem sheet lines up only in the fixed-pitch face, in the document as on screen.
+  const bool columnProblems = kind == SheetKind::Column && side == SheetSide::Problems;
+  const std::u16string& face = columnProblems ? kFixedPitchGothic : kProportionalGothic;
+  if (const ServiceResult made = sink.NewDocument(face); !made.Succeeded()) {
+    return ServiceResult::Failed(Explained(u"新しい文書を作れません", made));
+  }
+  const std::u16string text(boxText);
+  if (const ServiceResult cleared = clipboard.Clear(); !cleared.Succeeded()) {
+    return ServiceResult::Failed(Explained(u"クリップボードを使えません", cleared));
+  }
+  if (const ServiceResult copied = clipboard.SetText(text); !copied.Succeeded()) {
+    return ServiceResult::Failed(Explained(u"クリップボードを使えません", copied));
+  }
+  if (const ServiceResult pasted = sink.PasteText(text); !pasted.Succeeded()) {
+    return ServiceResult::Failed(Explained(u"文書に貼り付けられません", pasted));
+  }
+  if (const ServiceResult shown = sink.Show(); !shown.Succeeded()) {
+    return ServiceResult::Failed(Explained(u"文書を開けません", shown));
+  }
+  return ServiceResult::Success();
+}
+
+}  // namespace tavimo
