@@ -126,12 +126,15 @@ Long NthPassingSecond(const Question& q, Long a, Count k) {
 
 }  // namespace
 
-bool AnyPairPasses(const WorksheetState& state, const DrawRules& rules) {
-  if (!IsKnownOperation(state.OpKind)) return false;
+std::int64_t CountPassingPairs(const WorksheetState& state, const DrawRules& rules) {
+  if (!IsKnownOperation(state.OpKind)) return 0;
   const Question q = QuestionOf(state, rules);
-  if (q.a.Size() == 0 || q.b.Size() == 0) return false;
-  const std::vector<Count> totals = RunningTotals(q);
-  return totals.back() > 0;
+  if (q.a.Size() == 0 || q.b.Size() == 0) return 0;
+  return RunningTotals(q).back();
+}
+
+bool AnyPairPasses(const WorksheetState& state, const DrawRules& rules) {
+  return CountPassingPairs(state, rules) > 0;
 }
 
 bool AnyProblemFits(const WorksheetState& state, const DrawRules& rules) {

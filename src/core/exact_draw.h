@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/operand_rules.h"
 #include "core/random_source.h"
 #include "core/worksheet_state.h"
@@ -10,7 +12,10 @@ namespace tavimo {
 // take seconds or forever. These look at the passing pairs directly, per first operand and digit
 // by digit, without testing every pair.
 
-// Whether any pair passes the rules of the state's operation, carry rule and ranges.
+// How many pairs pass the rules of the state's operation, carry rule and ranges.
+std::int64_t CountPassingPairs(const WorksheetState& state, const DrawRules& rules);
+
+// Whether any pair passes.
 bool AnyPairPasses(const WorksheetState& state, const DrawRules& rules);
 
 // Whether a press can make any problem: for "足し引き（ランダム）" either operation will do.

@@ -26,17 +26,19 @@ constexpr std::array<OperandRanges, 10> kDigitPairRanges{{
 
 int DigitValue(const std::u16string& digit) { return digit.empty() ? 0 : digit[0] - u'0'; }
 
-Places PlacesOfDigitFields(const std::u16string& ones, const std::u16string& tens,
-                           const std::u16string& hundreds, const std::u16string& thousands) {
-  return {DigitValue(ones), DigitValue(tens), DigitValue(hundreds), DigitValue(thousands)};
+// The operand as its digit fields spell it.
+Long ValueOfDigitFields(const std::u16string& ones, const std::u16string& tens,
+                        const std::u16string& hundreds, const std::u16string& thousands) {
+  return DigitValue(ones) + 10 * DigitValue(tens) + 100 * DigitValue(hundreds) +
+         1000 * DigitValue(thousands);
 }
 
-Places PlacesOfA(const WorksheetState& s) {
-  return PlacesOfDigitFields(s.DigitA1, s.DigitA10, s.DigitA100, s.DigitA1000);
+Long ValueOfA(const WorksheetState& s) {
+  return ValueOfDigitFields(s.DigitA1, s.DigitA10, s.DigitA100, s.DigitA1000);
 }
 
-Places PlacesOfB(const WorksheetState& s) {
-  return PlacesOfDigitFields(s.DigitB1, s.DigitB10, s.DigitB100, s.DigitB1000);
+Long ValueOfB(const WorksheetState& s) {
+  return ValueOfDigitFields(s.DigitB1, s.DigitB10, s.DigitB100, s.DigitB1000);
 }
 
 void SplitOne(Long operand, std::u16string& length, std::u16string& ones, std::u16string& tens,
@@ -62,11 +64,11 @@ bool AttemptPasses(WorksheetState& s, RandomSource& random, const DrawRules& rul
   const bool carryRule = s.CarryMode > kCarryMixed;
   DrawOperandPair(s, random);
   if (s.OpKind == kOpAdd && carryRule) {
-    return MeetsCarryMode(s.CarryMode, HasCarry(PlacesOf(s.OperandA), PlacesOf(s.OperandB)));
+    return MeetsCarryMode(s.CarryMode, HasCarry(s.OperandA, s.OperandB));
   }
   if (s.OpKind == kOpSubtract && carryRule) {
     if (s.OperandA < s.OperandB) return false;
-    return MeetsCarryMode(s.CarryMode, HasBorrow(PlacesOf(s.OperandA), PlacesOf(s.OperandB)));
+    return MeetsCarryMode(s.CarryMode, HasBorrow(s.OperandA, s.OperandB));
   }
   switch (s.OpKind) {
     case kOpSubtract:
@@ -122,11 +124,11 @@ void SplitOperandDigits(WorksheetState& s) {
 }
 
 bool PassesCarryRule(const WorksheetState& s) {
-  return MeetsCarryMode(s.CarryMode, HasCarry(PlacesOfA(s), PlacesOfB(s)));
+  return MeetsCarryMode(s.CarryMode, HasCarry(ValueOfA(s), ValueOfB(s)));
 }
 
 bool PassesBorrowRule(const WorksheetState& s) {
-  return MeetsCarryMode(s.CarryMode, HasBorrow(PlacesOfA(s), PlacesOfB(s)));
+  return MeetsCarryMode(s.CarryMode, HasBorrow(ValueOfA(s), ValueOfB(s)));
 }
 
 DrawResult DrawAcceptedProblem(WorksheetState& s, RandomSource& random, const DrawRules& rules) {

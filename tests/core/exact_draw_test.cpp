@@ -25,15 +25,31 @@ WorksheetState Settings(Integer opKind, Integer carryMode, Integer rangeMin, Int
   return s;
 }
 
-// The rules as the drawing loop applies them, pair by pair.
+// Place by place, as a teacher checks a sum or a difference.
+bool AnyPlace(Long a, Long b, bool (*test)(int, int)) {
+  for (; a > 0 || b > 0; a /= 10, b /= 10) {
+    if (test(static_cast<int>(a % 10), static_cast<int>(b % 10))) return true;
+  }
+  return false;
+}
+
+bool CarriesSomewhere(Long a, Long b) {
+  return AnyPlace(a, b, [](int x, int y) { return x + y >= 10; });
+}
+
+bool BorrowsSomewhere(Long a, Long b) {
+  return AnyPlace(a, b, [](int x, int y) { return x < y; });
+}
+
+// The rules, pair by pair.
 bool Passes(const WorksheetState& s, Long a, Long b, bool shortDivisor) {
   const bool carryRule = s.CarryMode > kCarryMixed;
   switch (s.OpKind) {
     case kOpAdd:
-      return !carryRule || MeetsCarryMode(s.CarryMode, HasCarry(PlacesOf(a), PlacesOf(b)));
+      return !carryRule || MeetsCarryMode(s.CarryMode, CarriesSomewhere(a, b));
     case kOpSubtract:
       return a >= b &&
-             (!carryRule || MeetsCarryMode(s.CarryMode, HasBorrow(PlacesOf(a), PlacesOf(b))));
+             (!carryRule || MeetsCarryMode(s.CarryMode, BorrowsSomewhere(a, b)));
     case kOpMultiply:
       return true;
     default:
@@ -101,6 +117,7 @@ TEST(ExactDraw, AgreesWithEveryPairTestedOneByOneOnRandomSettings) {
     const DrawRules rules{.divisorAtMostThreeDigits = shortDivisor};
     SCOPED_TRACE("op " + std::to_string(opKind) + " carry " + std::to_string(carryMode) +
                  " range " + std::to_string(low) + "+" + std::to_string(span));
+    ASSERT_EQ(CountPassingPairs(s, rules), static_cast<std::int64_t>(passing.size()));
     ASSERT_EQ(AnyPairPasses(s, rules), !passing.empty());
     for (int draw = 0; draw < 5 && !passing.empty(); ++draw) {
       ASSERT_TRUE(DrawPassingPairExactly(s, random, rules));
@@ -108,6 +125,21 @@ TEST(ExactDraw, AgreesWithEveryPairTestedOneByOneOnRandomSettings) {
           << s.OperandA << " and " << s.OperandB << " do not pass";
     }
   }
+}
+
+TEST(PairRules, PackedCarryAndBorrowTestsAgreeWithPlaceByPlace) {
+  std::mt19937 pick(7);
+  std::uniform_int_distribution<Long> operand(0, 9999);
+  for (int i = 0; i < 2'000'000; ++i) {
+    const Long a = i < 1'000'000 ? i / 1000 : operand(pick);
+    const Long b = i < 1'000'000 ? i % 1000 : operand(pick);
+    ASSERT_EQ(HasCarry(a, b), CarriesSomewhere(a, b)) << a << " + " << b;
+    ASSERT_EQ(HasBorrow(a, b), BorrowsSomewhere(a, b)) << a << " - " << b;
+  }
+  EXPECT_TRUE(HasCarry(5000, 5000));
+  EXPECT_FALSE(HasCarry(4999, 5000));
+  EXPECT_TRUE(HasBorrow(1000, 999));
+  EXPECT_FALSE(HasBorrow(9999, 9999));
 }
 
 TEST(ExactDraw, ChoosesEveryPassingPairEquallyOften) {

@@ -1,0 +1,154 @@
+// How long a press of "次へ" takes, for every operation, range and carry rule the dialogs allow,
+// for the rarest free ranges, and for whole sheets and an apply.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "column/column_commands.h"
+#include "core/sheet_header.h"
+#include "normal/normal_commands.h"
+#include "ui/application.h"
+
+namespace {
+
+using namespace tavimo;
+
+WorksheetState Sheet(SheetKind kind, Integer opChoice, Integer opKind, Integer carryMode,
+                     Integer rangeMode, Integer low, Integer high) {
+  WorksheetState s;
+  s.OpChoice = opChoice;
+  s.OpKind = opKind;
+  s.CarryMode = carryMode;
+  s.RangeMode = rangeMode;
+  s.RangeMin = low;
+  s.RangeSpan = static_cast<Integer>(high - low + 1);
+  s.ProblemLimit = 15;
+  s.ProblemText = ProblemHeader(kind, u"宿　題");
+  s.AnswerText = AnswerHeader(kind, u"宿　題");
+  return s;
+}
+
+// One press on an empty sheet, measured again and again.
+void Press(benchmark::State& bench, SheetKind kind, Integer opChoice, Integer opKind,
+           Integer carryMode, Integer rangeMode, Integer low, Integer high) {
+  SystemClock clock;
+  RandomSource random(clock, 1);
+  const WorksheetState empty = Sheet(kind, opChoice, opKind, carryMode, rangeMode, low, high);
+  WorksheetState s = empty;
+  std::u16string problems, answers;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    s = empty;
+    bench.ResumeTiming();
+    const PressOutcome outcome = kind == SheetKind::Normal
+                                     ? AddNormalProblem(s, random, {problems, answers})
+                                     : AddColumnProblem(s, random, {problems, answers});
+    benchmark::DoNotOptimize(outcome);
+  }
+}
+
+void RegisterEverySetting() {
+  const char* opNames[] = {"", "add", "sub", "mul", "div", "addsub"};
+  for (SheetKind kind : {SheetKind::Normal, SheetKind::Column}) {
+    for (int op = 1; op <= 5; ++op) {
+      if (kind == SheetKind::Column && op == 5) continue;
+      for (Integer rangeMode = 0; rangeMode <= 9; ++rangeMode) {
+        for (Integer carry = kCarryMixed; carry <= kCarryRequired; ++carry) {
+          if ((op == 3 || op == 4) && carry != kCarryMixed) continue;
+          const Integer opChoice = op == 5 ? kChoiceRandomAddSubtract : kChoiceFixed;
+          const Integer opKind = static_cast<Integer>(op == 5 ? kOpAdd : op);
+          const std::string name = std::string("Press/") +
+                                   (kind == SheetKind::Normal ? "normal" : "column") + "/" +
+                                   opNames[op] + "/range" + std::to_string(rangeMode) +
+                                   "/carry" + std::to_string(carry);
+          // The free range as the dialog opens it: 1 .. 9, raised for carries and borrows.
+          const Integer high = carry == kCarryRequired ? 10 : 9;
+          benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& bench) {
+            Press(bench, kind, opChoice, opKind, carry, rangeMode, 1, high);
+          });
+        }
+      }
+    }
+  }
+}
+
+struct Rare {
+  const char* name;
+  SheetKind kind;
+  Integer opKind, carryMode, low, high;
+};
+
+// Found by tavimo_rare_settings, and a few that admit no pair at all.
+constexpr Rare kRareSettings[] = {
+    {"normal/add/no-carry/4999..9999 (2 pairs)", SheetKind::Normal, kOpAdd, kCarryNone, 4999, 9999},
+    {"normal/add/no-carry/4950..9999", SheetKind::Normal, kOpAdd, kCarryNone, 4950, 9999},
+    {"normal/add/carry/10..15 (1 pair)", SheetKind::Normal, kOpAdd, kCarryRequired, 10, 15},
+    {"normal/div/3350..9999", SheetKind::Normal, kOpDivide, kCarryMixed, 3350, 9999},
+    {"normal/div/5000..9999", SheetKind::Normal, kOpDivide, kCarryMixed, 5000, 9999},
+    {"normal/div/0..9999", SheetKind::Normal, kOpDivide, kCarryMixed, 0, 9999},
+    {"normal/sub/borrow/9950..9999", SheetKind::Normal, kOpSubtract, kCarryRequired, 9950, 9999},
+    {"column/div/950..9999", SheetKind::Column, kOpDivide, kCarryMixed, 950, 9999},
+    {"column/div/999..9999 (10 pairs)", SheetKind::Column, kOpDivide, kCarryMixed, 999, 9999},
+    {"none/add/no-carry/5000..9999", SheetKind::Normal, kOpAdd, kCarryNone, 5000, 9999},
+    {"none/add/carry/0..0", SheetKind::Normal, kOpAdd, kCarryRequired, 0, 0},
+    {"none/sub/borrow/9990..9999", SheetKind::Normal, kOpSubtract, kCarryRequired, 9990, 9999},
+    {"none/column/div/1000..9999", SheetKind::Column, kOpDivide, kCarryMixed, 1000, 9999},
+    {"none/div/0..0", SheetKind::Normal, kOpDivide, kCarryMixed, 0, 0},
+};
+
+void RegisterRareSettings() {
+  for (const Rare& rare : kRareSettings) {
+    benchmark::RegisterBenchmark((std::string("Press/rare/") + rare.name).c_str(),
+                                 [rare](benchmark::State& bench) {
+                                   Press(bench, rare.kind, kChoiceFixed, rare.opKind,
+                                         rare.carryMode, kRangeFree, rare.low, rare.high);
+                                 });
+  }
+}
+
+// A whole sheet through the real windows: start, "完了", fifteen presses.
+void WholeSheet(benchmark::State& bench, bool column) {
+  for (auto _ : bench) {
+    SystemClock clock;
+    RandomSource random(clock, 1);
+    Application app(random, {28800, 16200});
+    app.Start();
+    if (column) app.Click("KazuSet", "Command2");
+    const std::string dialog = column ? "KazuSet2" : "KazuSet";
+    const std::string main = column ? "Tavimo2" : "Tavimo";
+    if (column) app.Click(dialog, "Option7");
+    app.Type(dialog, "Text2", u"999");
+    app.Click(dialog, "Command1");
+    for (int i = 0; i < 15; ++i) app.Click(main, "Command12");
+    benchmark::DoNotOptimize(app.State().ProblemCount);
+  }
+}
+
+void BM_WholeNormalSheet(benchmark::State& bench) { WholeSheet(bench, false); }
+BENCHMARK(BM_WholeNormalSheet);
+
+void BM_WholeColumnDivisionSheet(benchmark::State& bench) { WholeSheet(bench, true); }
+BENCHMARK(BM_WholeColumnDivisionSheet);
+
+// "完了" on a full sheet: reopening the dialog and applying, including the check that some
+// problem fits the settings.
+void BM_Apply(benchmark::State& bench) {
+  SystemClock clock;
+  RandomSource random(clock, 1);
+  Application app(random, {28800, 16200});
+  app.Start();
+  app.Click("KazuSet", "Command1");
+  for (int i = 0; i < 15; ++i) app.Click("Tavimo", "Command12");
+  for (auto _ : bench) {
+    app.Click("Tavimo", "ItemKazu");
+    app.Type("KazuSet", "Text1", u"0");
+    app.Type("KazuSet", "Text2", u"9999");
+    app.Click("KazuSet", "Option2");
+    app.Click("KazuSet", "Command1");
+  }
+}
+BENCHMARK(BM_Apply);
+
+const bool kRegistered = (RegisterEverySetting(), RegisterRareSettings(), true);
+
+}  // namespace

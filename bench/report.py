@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""Prints one table from the JSON of tavimo_bench: the cost of an attempt against the bare loop,
+the slowest presses, whole sheets and an apply, each against its target."""
+import json
+import sys
+
+
+def micros(bench):
+    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[bench["time_unit"]]
+    return bench["real_time"] * scale
+
+
+def main():
+    benches = [b for b in json.load(open(sys.argv[1]))["benchmarks"]
+               if b.get("run_type", "iteration") == "iteration"]
+    by_name = {b["name"]: b for b in benches}
+    bare = micros(by_name["BM_BareLoop"]) * 1000
+    print(f"{'case':<58} {'measured':>12} {'target':>12}  ok")
+    print(f"{'bare loop: clock read and two draws':<58} {bare:>9.1f} ns {'':>12}")
+    for name in ("BM_AttemptCarryLoop", "BM_AttemptBorrowLoop", "BM_AttemptGeneralLoopDivision",
+                 "BM_AttemptGeneralLoopSubtraction"):
+        per_attempt = 1e9 / by_name[name]["items_per_second"]
+        ratio = per_attempt / bare
+        label = f"attempt, {name[len('BM_Attempt'):]} ({per_attempt:.1f} ns)"
+        print(f"{label:<58} {ratio:>10.2f} × {'≤ 1.30 ×':>12}  {'yes' if ratio <= 1.3 else 'NO'}")
+    presses = [b for b in benches if b["name"].startswith("Press/")]
+    groups = {
+        "press, every allowed setting (slowest)": [b for b in presses if "/rare/" not in b["name"]],
+        "press, rarest free ranges (slowest)": [b for b in presses if "/rare/normal" in b["name"]
+                                                 or "/rare/column" in b["name"]],
+        "press, settings with no problem (slowest)": [b for b in presses if "/rare/none" in b["name"]],
+    }
+    for label, group in groups.items():
+        worst = max(group, key=micros)
+        print(f"{label:<58} {micros(worst) / 1000:>9.3f} ms {'≤ 5 ms':>12}  "
+              f"{'yes' if micros(worst) <= 5000 else 'NO'}")
+        print(f"  {worst['name']}")
+    for name, label in (("BM_WholeNormalSheet", "whole normal sheet (start, apply, 15 presses)"),
+                        ("BM_WholeColumnDivisionSheet", "whole column division sheet"),
+                        ("BM_Apply", "\"完了\" on a full sheet")):
+        print(f"{label:<58} {micros(by_name[name]) / 1000:>9.3f} ms")
+    print(f"\n{len(presses)} press cases measured")
+
+
+if __name__ == "__main__":
+    main()
