@@ -1,0 +1,156 @@
+#include "script_fuzz.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string_view>
+
+#include "cli/driver.h"
+#include "core/sheet_header.h"
+#include "core/sheet_text.h"
+
+namespace tavimo {
+
+namespace {
+
+// Every window with every control a script can name, and a few it cannot.
+const std::vector<std::string>& Targets() {
+  static const std::vector<std::string> targets = [] {
+    std::vector<std::string> all;
+    for (const char* dialog : {"KazuSet", "KazuSet2"}) {
+      for (const char* control :
+           {"Label1", "Frame4", "Text3", "Frame1", "Option3", "Option4", "Option5", "Option6",
+            "Option7", "Frame2", "Option8", "Label5", "Text1", "Label6", "Label2", "Text2",
+            "Label3", "Option11", "Option12", "Option13", "Option14", "Option15", "Option16",
+            "Option17", "Option18", "Option19", "Frame3", "Option1", "Option2", "Option20",
+            "Frame5", "Option10", "Option9", "Command2", "Label4", "Command1"}) {
+        all.push_back(std::string(dialog) + "." + control);
+      }
+    }
+    for (const char* window : {"Tavimo", "Tavimo2"}) {
+      for (const char* control :
+           {"Label7", "Label1", "Command12", "Command11", "Command4", "Command3", "Text1", "Text2",
+            "Command1", "Command2", "StatusBar1", "ItemKazu", "ItemEnd", "ItemTen", "ItemMon",
+            "ItenKai", "Command12", "Command12", "Command12", "Command11"}) {
+        all.push_back(std::string(window) + "." + control);
+      }
+    }
+    all.push_back("Nowhere.Command1");
+    all.push_back("Tavimo.Nothing");
+    return all;
+  }();
+  return targets;
+}
+
+const char* const kTexts[] = {"", "0", "1", "9", "10", "99", "999", "9999", "-3", "12345",
+                              "40000", "-40000", "１０", "９９９９", "abc", "1.5", "-", " 7 ",
+                              "宿 題", "（題）", "\t", "\x7f", "\xe3\x80\x80", "\xff\xfe"};
+
+class Bytes {
+ public:
+  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool Empty() const { return position_ >= size_; }
+  std::uint8_t Next() { return Empty() ? 0 : data_[position_++]; }
+  std::string Take(std::size_t count) {
+    count = std::min(count, size_ - std::min(position_, size_));
+    std::string taken(reinterpret_cast<const char*>(data_ + position_), count);
+    position_ += count;
+    return taken;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t position_ = 0;
+};
+
+std::string TypedText(Bytes& bytes) {
+  const std::uint8_t kind = bytes.Next();
+  if (kind < 160) return kTexts[kind % std::size(kTexts)];
+  if (kind < 240) {
+    std::string text = bytes.Take(bytes.Next() % 24);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+  }
+  return std::string(1000u * (1 + bytes.Next() % 64), kind % 2 == 0 ? '9' : 'x');
+}
+
+}  // namespace
+
+std::vector<std::string> ScriptFromBytes(const std::uint8_t* data, std::size_t size) {
+  Bytes bytes(data, size);
+  std::vector<std::string> lines;
+  while (!bytes.Empty() && lines.size() < 400) {
+    const std::uint8_t action = bytes.Next();
+    const std::string& target = Targets()[bytes.Next() % Targets().size()];
+    if (action < 150) {
+      lines.push_back("click " + target);
+    } else if (action < 200) {
+      lines.push_back("type " + target + " " + TypedText(bytes));
+    } else if (action < 235) {
+      lines.push_back("blur " + target);
+    } else if (action < 240) {
+      lines.push_back("close " + target.substr(0, target.find('.')));
+    } else if (action < 245) {
+      lines.push_back("dump");
+    } else {
+      std::string raw = bytes.Take(bytes.Next() % 40);
+      std::replace(raw.begin(), raw.end(), '\n', ' ');
+      lines.push_back(raw);
+    }
+  }
+  return lines;
+}
+
+namespace {
+
+int ProblemNumbersIn(std::u16string_view text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), kFullWidthOpenParen));
+}
+
+std::string CheckSheets(const Application& app, bool columnBoxTyped) {
+  const WorksheetState& s = app.State();
+  if (s.ProblemCount < 0 || s.ProblemCount > 15) return "count outside 0 .. 15";
+  if (s.ProblemLimit != 0 && s.ProblemCount > s.ProblemLimit) return "count above the limit";
+  if (s.AnswerText.empty()) {
+    return s.ProblemCount == 0 ? "" : "problems without an answer sheet";
+  }
+  const SheetKind kind = app.FindWindow("Tavimo2") != nullptr || app.FindWindow("KazuSet2") != nullptr
+                             ? SheetKind::Column
+                             : SheetKind::Normal;
+  const std::u16string answerHeader = AnswerHeader(kind, s.PrintTitle);
+  if (!s.AnswerText.starts_with(answerHeader)) return "answer sheet without its header";
+  if (ProblemNumbersIn(std::u16string_view(s.AnswerText).substr(answerHeader.size())) !=
+      s.ProblemCount) {
+    return "answer lines differ from the count";
+  }
+  // Text typed into the column problem box is saved and may come back by design; only the
+  // program's own texts must keep their header.
+  if (!columnBoxTyped) {
+    std::u16string problemHeader = ProblemHeader(kind, s.PrintTitle);
+    problemHeader.resize(problemHeader.size() - (kind == SheetKind::Column ? 7 : 0));
+    if (!s.ProblemText.starts_with(problemHeader)) return "problem sheet without its header";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string PlayAndCheck(const std::vector<std::string>& lines, std::uint64_t seed) {
+  Driver driver(DriverOptions{.seed = seed, .printTo = {}, .documentsTo = {}});
+  bool columnBoxTyped = false;
+  std::ostringstream ignored;
+  for (const std::string& line : lines) {
+    if (driver.HasEnded()) break;
+    const bool typesIntoColumnBox = line.starts_with("type Tavimo2.Text1");
+    if (driver.Execute(line, ignored)) continue;  // refused lines end a real run; here they are skipped
+    columnBoxTyped |= typesIntoColumnBox;
+    ignored.str("");
+    if (driver.HasEnded()) break;  // no window is left to tell the kind of sheet
+    if (std::string broken = CheckSheets(driver.App(), columnBoxTyped); !broken.empty()) {
+      return broken + " after: " + line;
+    }
+  }
+  return "";
+}
+
+}  // namespace tavimo
