@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+
+class QAction;
+class QMenuBar;
+
+namespace tavimo {
+
+// Fills the menu bar with the form's menu items, in their order: an item of the bar that other
+// items belong to becomes a menu, any other item a command. Each item's action is named after it
+// (a menu's own action too) and reports its clicks through onClick. Returns the actions by name.
+std::map<std::string, QAction*> BuildMenuBar(
+    QMenuBar& bar, const std::vector<Control>& controls,
+    const std::function<void(const std::string&)>& onClick);
+
+// Makes the action show the item's caption and enabling.
+void RefreshMenuItem(QAction& action, const Control& item);
+
+}  // namespace tavimo
