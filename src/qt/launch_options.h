@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace tavimo {
+
+// The desktop program takes no arguments from its users. These options, left out of any help,
+// set up scripted sessions: a fixed seed, a driver script played before the windows appear, and
+// a picture of the screen once they have been drawn, after which the program ends.
+struct LaunchOptions {
+  std::optional<std::uint64_t> seed;
+  QString replay;
+  QString screenshot;
+};
+
+// Reads the options from the program's arguments (the first is the program); the reason when
+// they cannot be read.
+std::variant<LaunchOptions, std::string> ParseLaunchOptions(const QStringList& arguments);
+
+}  // namespace tavimo
