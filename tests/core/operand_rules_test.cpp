@@ -194,7 +194,7 @@ TEST(DrawAcceptedProblem, SettingsWithoutAnyPairEndWithTheProblemFieldsAsTheyWer
   s.OperandA = 1;
   s.OperandB = 2;
   s.ResultValue = 3;
-  s.DigitA1 = u"1";
+  s.DigitA1.assign(1, u'1');
   const WorksheetState before = s;
   CountingClock clock;
   RandomSource random(clock, 1);
