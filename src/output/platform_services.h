@@ -3,6 +3,7 @@
 #include "output/clipboard.h"
 #include "output/document_sink.h"
 #include "output/printer.h"
+#include "output/sheet_pages.h"
 
 namespace tavimo {
 
@@ -12,6 +13,8 @@ struct PlatformServices {
   Printer* printer = nullptr;
   Clipboard* clipboard = nullptr;
   DocumentSink* documents = nullptr;
+  PdfExport* pdf = nullptr;
+  PrintPreview* preview = nullptr;
 };
 
 }  // namespace tavimo

@@ -25,6 +25,10 @@ constexpr std::u16string_view kNothingApplied =
 constexpr std::u16string_view kNoWordProcessor =
     u"ワープロへ転送できませんでした（文書を開くプログラムがありません）。";
 
+constexpr std::u16string_view kNoPdf = u"PDFに保存できませんでした（この環境では使えません）。";
+constexpr std::u16string_view kPdfSaved = u"問題と解答をPDFに保存しました。";
+constexpr std::u16string_view kNoPreview = u"印刷プレビューを表示できません（この環境では使えません）。";
+
 }  // namespace
 
 MainWindowForm::MainWindowForm(SheetKind kind, Application& application)
@@ -81,6 +85,10 @@ void MainWindowForm::OnClick(std::string_view control) {
     PrintBox(control == "Command1" ? SheetSide::Problems : SheetSide::Answers);
   } else if (control == "ItemMon" || control == "ItenKai") {
     TransferBox(control == "ItemMon" ? SheetSide::Problems : SheetSide::Answers);
+  } else if (control == "ItemPdf") {
+    SavePdf();
+  } else if (control == "ItemPreview") {
+    ShowPreview();
   }
 }
 
@@ -101,6 +109,35 @@ void MainWindowForm::TransferBox(SheetSide side) {
   const ServiceResult transferred =
       TransferSheet(*services.clipboard, *services.documents, kind_, side, box);
   ShowStatus(transferred.Succeeded() ? u"" : transferred.message);
+}
+
+SheetPages MainWindowForm::BothSheets() const {
+  const Integer limit = application_.State().ProblemLimit;
+  return {PrintJobFor(kind_, SheetSide::Problems, At("Text1").text, limit),
+          PrintJobFor(kind_, SheetSide::Answers, At("Text2").text, limit)};
+}
+
+void MainWindowForm::SavePdf() {
+  PdfExport* pdf = application_.Services().pdf;
+  if (pdf == nullptr) {
+    ShowStatus(kNoPdf);
+    return;
+  }
+  const ServiceResult saved = pdf->Save(BothSheets());
+  if (saved.outcome == ServiceResult::Outcome::Cancelled) return;
+  ShowStatus(saved.Succeeded() ? kPdfSaved : saved.message);
+}
+
+void MainWindowForm::ShowPreview() {
+  PrintPreview* preview = application_.Services().preview;
+  if (preview == nullptr) {
+    ShowStatus(kNoPreview);
+    return;
+  }
+  const ServiceResult shown = preview->Show(BothSheets());
+  if (!shown.Succeeded() && shown.outcome != ServiceResult::Outcome::Cancelled) {
+    ShowStatus(shown.message);
+  }
 }
 
 void MainWindowForm::PressNext() {

@@ -5,6 +5,7 @@
 #include "core/press_outcome.h"
 #include "core/sheet_header.h"
 #include "output/print_sheet.h"
+#include "output/sheet_pages.h"
 #include "settings/settings_dialog.h"
 #include "ui/form.h"
 
@@ -41,6 +42,9 @@ class MainWindowForm final : public Form, public SheetWindow {
   void PressClear();
   void PrintBox(SheetSide side);
   void TransferBox(SheetSide side);
+  SheetPages BothSheets() const;
+  void SavePdf();
+  void ShowPreview();
   void ReportPress(PressOutcome outcome);
 
   SheetKind kind_;

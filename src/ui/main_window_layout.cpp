@@ -80,6 +80,9 @@ std::vector<Control> MainWindowControls(SheetKind kind) {
   c.push_back(MenuItem("ItemTen", u"Wordへ転送"));
   c.push_back(MenuItem("ItemMon", u"問題", "ItemTen"));
   c.push_back(MenuItem("ItenKai", u"解答", "ItemTen"));
+  // Both sheets as one PDF file, and a look at the printed pages before paper is spent.
+  c.push_back(MenuItem("ItemPdf", u"PDFに保存…"));
+  c.push_back(MenuItem("ItemPreview", u"印刷プレビュー"));
   return c;
 }
 
