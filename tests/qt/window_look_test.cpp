@@ -153,7 +153,7 @@ class WindowLookTest : public QObject {
     const QMenuBar* bar = s().Window("Tavimo2")->menuBar();
     QStringList top;
     for (const QAction* action : bar->actions()) top << action->objectName();
-    QCOMPARE(top, (QStringList{"ItemKazu", "ItemEnd", "ItemTen"}));
+    QCOMPARE(top, (QStringList{"ItemKazu", "ItemEnd", "ItemTen", "ItemPdf", "ItemPreview"}));
     const QMenu* transfer = bar->actions().at(2)->menu();
     QVERIFY(transfer != nullptr);
     QStringList items;
