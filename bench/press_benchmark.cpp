@@ -2,7 +2,9 @@
 // for the rarest free ranges, and for whole sheets and an apply.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "column/column_commands.h"
 #include "core/sheet_header.h"
@@ -96,13 +98,34 @@ constexpr Rare kRareSettings[] = {
     {"none/div/0..0", SheetKind::Normal, kOpDivide, kCarryMixed, 0, 0},
 };
 
+// The passing pairs of the last few settings are remembered; five settings taken in turn (the
+// rare range and its neighbours one number wider) make every press count them afresh.
+void PressCold(benchmark::State& bench, const Rare& rare) {
+  SystemClock clock;
+  RandomSource random(clock, 1);
+  std::vector<WorksheetState> empties;
+  for (int wider = 0; wider < 5; ++wider) {
+    empties.push_back(Sheet(rare.kind, kChoiceFixed, rare.opKind, rare.carryMode, kRangeFree,
+                            static_cast<Integer>(std::max(0, rare.low - wider)), rare.high));
+  }
+  WorksheetState s;
+  std::u16string problems, answers;
+  std::size_t turn = 0;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    s = empties[turn++ % empties.size()];
+    bench.ResumeTiming();
+    const PressOutcome outcome = rare.kind == SheetKind::Normal
+                                     ? AddNormalProblem(s, random, {problems, answers})
+                                     : AddColumnProblem(s, random, {problems, answers});
+    benchmark::DoNotOptimize(outcome);
+  }
+}
+
 void RegisterRareSettings() {
   for (const Rare& rare : kRareSettings) {
     benchmark::RegisterBenchmark((std::string("Press/rare/") + rare.name).c_str(),
-                                 [rare](benchmark::State& bench) {
-                                   Press(bench, rare.kind, kChoiceFixed, rare.opKind,
-                                         rare.carryMode, kRangeFree, rare.low, rare.high);
-                                 });
+                                 [rare](benchmark::State& bench) { PressCold(bench, rare); });
   }
 }
 

@@ -21,6 +21,11 @@ struct Question {
   Interval a, b;
   Integer opKind;
   Integer carryMode;
+
+  bool operator==(const Question& other) const {
+    return a.low == other.a.low && a.high == other.a.high && b.low == other.b.low &&
+           b.high == other.b.high && opKind == other.opKind && carryMode == other.carryMode;
+  }
 };
 
 Interval IntervalOf(OperandRange range) {
@@ -85,7 +90,7 @@ std::vector<Long> DivisorsInRange(const Question& q, Long a, std::size_t wanted)
 }
 
 // Passing second operands for every first operand of the range, as running totals.
-std::vector<Count> RunningTotals(const Question& q) {
+std::vector<Count> ComputeRunningTotals(const Question& q) {
   const auto size = static_cast<std::size_t>(q.a.Size());
   std::vector<Count> perA(size, 0);
   if (q.opKind == kOpDivide) {
@@ -103,6 +108,23 @@ std::vector<Count> RunningTotals(const Question& q) {
   Count total = 0;
   for (Count& count : perA) count = total += count;
   return perA;
+}
+
+// Settings that admit no pair, or only rare ones, are asked about again at every press and every
+// apply; the totals of the last few questions are kept, per thread, so those answer at once.
+const std::vector<Count>& RunningTotals(const Question& q) {
+  struct Remembered {
+    Question question;
+    std::vector<Count> totals;
+  };
+  constexpr std::size_t kRemembered = 4;
+  thread_local std::vector<Remembered> remembered;
+  for (const Remembered& entry : remembered) {
+    if (entry.question == q) return entry.totals;
+  }
+  if (remembered.size() == kRemembered) remembered.erase(remembered.begin());
+  remembered.push_back({q, ComputeRunningTotals(q)});
+  return remembered.back().totals;
 }
 
 bool IsKnownOperation(Integer opKind) { return opKind >= kOpAdd && opKind <= kOpDivide; }
@@ -151,7 +173,7 @@ bool DrawPassingPairExactly(WorksheetState& s, RandomSource& random, const DrawR
   if (!IsKnownOperation(s.OpKind)) return false;
   const Question q = QuestionOf(s, rules);
   if (q.a.Size() == 0 || q.b.Size() == 0) return false;
-  const std::vector<Count> totals = RunningTotals(q);
+  const std::vector<Count>& totals = RunningTotals(q);
   const Count total = totals.back();
   if (total == 0) return false;
   random.Reseed();
