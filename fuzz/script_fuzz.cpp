@@ -71,7 +71,7 @@ std::string TypedText(Bytes& bytes) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
   }
-  return std::string(1000u * (1 + bytes.Next() % 64), kind % 2 == 0 ? '9' : 'x');
+  return std::string(256u * (1 + bytes.Next() % 32), kind % 2 == 0 ? '9' : 'x');
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ std::vector<std::string> ScriptFromBytes(const std::uint8_t* data, std::size_t s
       lines.push_back("blur " + target);
     } else if (action < 240) {
       lines.push_back("close " + target.substr(0, target.find('.')));
-    } else if (action < 245) {
+    } else if (action < 242) {
       lines.push_back("dump");
     } else {
       std::string raw = bytes.Take(bytes.Next() % 40);
