@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "cli/script_line.h"
+#include "cli/script_target.h"
 #include "core/sheet_text.h"
 
 namespace tavimo {
@@ -18,20 +19,6 @@ constexpr TwipSize kDriverScreen{28800, 16200};
 std::uint64_t UnpredictableSeed() {
   std::random_device device;
   return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ SystemClock().Read();
-}
-
-// Why a line cannot act on the window and control it names, if it cannot.
-std::optional<std::string> CheckTarget(const Application& app, const ScriptLine& line) {
-  const Form* window = app.FindWindow(line.window);
-  if (window == nullptr || !window->IsVisible()) return "window " + line.window + " is not open";
-  if (line.verb == ScriptLine::Verb::Close) return std::nullopt;
-  const Control* control = window->Find(line.control);
-  if (control == nullptr) return line.window + " has no control " + line.control;
-  const bool needsTextBox = line.verb == ScriptLine::Verb::Type || line.verb == ScriptLine::Verb::Blur;
-  if (needsTextBox && control->kind != ControlKind::TextBox) {
-    return line.window + "." + line.control + " is not a text box";
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -71,7 +58,7 @@ std::optional<std::string> Driver::Execute(std::string_view text, std::ostream& 
     out << DumpJson(*application_, Outputs()) << '\n';
     return std::nullopt;
   }
-  if (auto error = CheckTarget(*application_, line)) return error;
+  if (auto error = WhyNotPlayable(*application_, line)) return error;
   switch (line.verb) {
     case ScriptLine::Verb::Click:
       application_->Click(line.window, line.control);

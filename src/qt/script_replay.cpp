@@ -5,26 +5,13 @@
 #include <variant>
 
 #include "cli/script_line.h"
+#include "cli/script_target.h"
 #include "cli/state_dump.h"
 #include "core/sheet_text.h"
 
 namespace tavimo {
 
 namespace {
-
-// A line must name an open window and, but for close, one of its controls, as on screen.
-std::optional<std::string> Unplayable(const Application& application, const ScriptLine& line) {
-  const Form* window = application.FindWindow(line.window);
-  if (window == nullptr || !window->IsVisible()) return "window " + line.window + " is not open";
-  if (line.verb == ScriptLine::Verb::Close) return std::nullopt;
-  const Control* control = window->Find(line.control);
-  if (control == nullptr) return line.window + " has no control " + line.control;
-  const bool boxOnly = line.verb == ScriptLine::Verb::Type || line.verb == ScriptLine::Verb::Blur;
-  if (boxOnly && control->kind != ControlKind::TextBox) {
-    return line.window + "." + line.control + " is not a text box";
-  }
-  return std::nullopt;
-}
 
 std::optional<std::string> Play(const ScriptLine& line, WindowSet& windows, std::ostream& dumps,
                                 const std::function<OutputRecord()>& outputs) {
@@ -37,7 +24,7 @@ std::optional<std::string> Play(const ScriptLine& line, WindowSet& windows, std:
     default:
       break;
   }
-  if (auto reason = Unplayable(windows.App(), line)) return reason;
+  if (auto reason = WhyNotPlayable(windows.App(), line)) return reason;
   switch (line.verb) {
     case ScriptLine::Verb::Click:
       windows.Click(line.window, line.control);

@@ -51,4 +51,17 @@ struct Control {
   std::u16string text;  // text boxes and the status line
 };
 
+// A control as designed, before its look and state are set.
+inline Control DesignedControl(std::string name, ControlKind kind, std::u16string caption,
+                               std::string container, TwipRect geometry, double points) {
+  Control control;
+  control.name = std::move(name);
+  control.kind = kind;
+  control.caption = std::move(caption);
+  control.container = std::move(container);
+  control.geometry = geometry;
+  control.font.points = points;
+  return control;
+}
+
 }  // namespace tavimo

@@ -8,14 +8,8 @@ namespace {
 
 Control Make(std::string name, ControlKind kind, std::u16string caption, TwipRect geometry,
              double points, std::string container = "") {
-  Control control;
-  control.name = std::move(name);
-  control.kind = kind;
-  control.caption = std::move(caption);
-  control.container = std::move(container);
-  control.geometry = geometry;
-  control.font.points = points;
-  return control;
+  return DesignedControl(std::move(name), kind, std::move(caption), std::move(container), geometry,
+                         points);
 }
 
 // The big command buttons above the sheets start disabled, until the first "完了".

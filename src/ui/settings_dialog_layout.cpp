@@ -8,14 +8,8 @@ namespace {
 
 Control Make(std::string name, ControlKind kind, std::u16string caption, std::string container,
              TwipRect geometry, double points = 9) {
-  Control control;
-  control.name = std::move(name);
-  control.kind = kind;
-  control.caption = std::move(caption);
-  control.container = std::move(container);
-  control.geometry = geometry;
-  control.font.points = points;
-  return control;
+  return DesignedControl(std::move(name), kind, std::move(caption), std::move(container), geometry,
+                         points);
 }
 
 Control Option(std::string name, std::u16string caption, std::string frame, TwipRect geometry,
