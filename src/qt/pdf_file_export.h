@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "output/sheet_pages.h"
+#include "qt/font_faces.h"
+
+class QString;
+class QWidget;
+
+namespace tavimo {
+
+// "PDFに保存…": the user names the file in a file dialog; both sheets go into it on A4, drawn as
+// the printer draws them.
+class PdfFileExport final : public PdfExport {
+ public:
+  // chooseFile asks the user for the file (a QFileDialog unless a test says otherwise); an empty
+  // answer is a cancel.
+  PdfFileExport(FontFaces& faces, std::function<QWidget*()> parent,
+                std::function<QString(QWidget*)> chooseFile = {});
+
+  ServiceResult Save(const SheetPages& pages) override;
+
+ private:
+  FontFaces& faces_;
+  std::function<QWidget*()> parent_;
+  std::function<QString(QWidget*)> chooseFile_;
+};
+
+}  // namespace tavimo

@@ -1,0 +1,27 @@
+#include "qt/system_printer.h"
+
+#include <QPrintDialog>
+#include <QSpinBox>
+
+namespace tavimo {
+
+SystemPrinter::SystemPrinter(QPrinter& printer, FontFaces& faces, std::function<QWidget*()> parent)
+    : printer_(printer), steps_(faces), parent_(std::move(parent)) {}
+
+ServiceResult SystemPrinter::ShowSetupDialog() {
+  QPrintDialog dialog(&printer_, parent_ ? parent_() : nullptr);
+  dialog.setWindowTitle(QStringLiteral("プリンターの設定"));
+  // The print-setup form: printer, paper and orientation only. A sheet is one job of its whole
+  // text, so there is no page range, and one copy per press of "印刷".
+  dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+  if (auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"))) {
+    copies->setValue(1);
+    copies->setEnabled(false);
+  }
+  if (dialog.exec() != QDialog::Accepted) return ServiceResult::Cancelled();
+  printer_.setCopyCount(1);
+  printer_.setPrintRange(QPrinter::AllPages);
+  return ServiceResult::Success();
+}
+
+}  // namespace tavimo
