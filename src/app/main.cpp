@@ -6,6 +6,7 @@
 #include <random>
 #include <variant>
 
+#include "qt/desktop_services.h"
 #include "qt/launch_options.h"
 #include "qt/screen_capture.h"
 #include "qt/script_replay.h"
@@ -44,7 +45,9 @@ int main(int argc, char** argv) {
     clock = std::make_unique<tavimo::SystemClock>();
   }
   tavimo::RandomSource random(*clock, options.seed.value_or(UnpredictableSeed()));
-  tavimo::Application application(random, tavimo::ScreenInTwips(*QGuiApplication::primaryScreen()));
+  tavimo::DesktopServices services;
+  tavimo::Application application(random, tavimo::ScreenInTwips(*QGuiApplication::primaryScreen()),
+                                  services.Services());
   application.Start();
   tavimo::WindowSet windows(application, [] { QCoreApplication::quit(); });
 

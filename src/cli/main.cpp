@@ -6,6 +6,12 @@
 
 #include "cli/driver.h"
 
+#ifdef TAVIMO_CLI_WRITES_FILES
+#include <QGuiApplication>
+
+#include "qt/folder_outputs.h"
+#endif
+
 namespace {
 
 constexpr std::string_view kUsage =
@@ -14,6 +20,27 @@ constexpr std::string_view kUsage =
 int UsageError(std::string_view reason) {
   std::cerr << "tavimo-cli: " << reason << '\n' << kUsage;
   return 2;
+}
+
+int Run(std::istream& script, const tavimo::DriverOptions& options) {
+  if (options.printTo.empty() && options.documentsTo.empty()) {
+    return tavimo::RunScript(script, std::cout, std::cerr, options);
+  }
+#ifdef TAVIMO_CLI_WRITES_FILES
+  // Drawing PDF pages and writing documents needs Qt's fonts, never a display. Qt sees none of
+  // the driver's own arguments.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  char program[] = "tavimo-cli";
+  char* qtArgv[] = {program, nullptr};
+  QGuiApplication qt(qtArgc, qtArgv);
+  tavimo::QtFolderOutputs folders;
+  return tavimo::RunScript(script, std::cout, std::cerr, options, &folders);
+#else
+  std::cerr << "tavimo-cli: --print-to and --documents-to need the build with Qt "
+               "(TAVIMO_BUILD_DESKTOP=ON)\n";
+  return 2;
+#endif
 }
 
 }  // namespace
@@ -48,8 +75,8 @@ int main(int argc, char** argv) {
     }
   }
   std::ios::sync_with_stdio(false);
-  if (scriptPath == "-") return tavimo::RunScript(std::cin, std::cout, std::cerr, options);
+  if (scriptPath == "-") return Run(std::cin, options);
   std::ifstream script(scriptPath, std::ios::binary);
   if (!script) return UsageError("cannot read " + scriptPath);
-  return tavimo::RunScript(script, std::cout, std::cerr, options);
+  return Run(script, options);
 }
