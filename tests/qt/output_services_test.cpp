@@ -1,0 +1,290 @@
+#include <QAbstractPrintDialog>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+
+#include "desktop_session.h"
+#include "output/print_sheet.h"
+#include "output/transfer_sheet.h"
+#include "qt/document_folder.h"
+#include "qt/pdf_file_export.h"
+#include "qt/pdf_folder_printer.h"
+#include "qt/print_preview_dialog.h"
+#include "qt/system_clipboard.h"
+#include "qt/system_printer.h"
+#include "qt/word_processor_sink.h"
+#include "suite_registry.h"
+
+namespace tavimo {
+
+namespace {
+
+// Answers the next modal dialog as the user would, once it is up.
+void WhenDialogOpens(std::function<void(QWidget&)> answer) {
+  QTimer::singleShot(0, [answer = std::move(answer)] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    QVERIFY(dialog != nullptr);
+    answer(*dialog);
+  });
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf) {
+  const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+  for (const QString& line : info.split(u'\n')) {
+    if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+  }
+  return 0;
+}
+
+// What a text shows in ink: the text without any space.
+QString Ink(const QString& text) {
+  QString ink;
+  for (const QChar character : text) {
+    if (!character.isSpace()) ink += character;
+  }
+  return ink;
+}
+
+QString Ink(const std::u16string& text) {
+  return Ink(QString::fromStdU16String(text));
+}
+
+// The ink of one page.
+QString PageInk(const QString& pdf, int page) {
+  const QString number = QString::number(page);
+  return Ink(
+      Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                                        QStringLiteral("-l"), number, pdf, QStringLiteral("-")}));
+}
+
+std::u16string Lines(int count, std::u16string_view word) {
+  std::u16string text;
+  for (int i = 1; i <= count; ++i) {
+    if (i > 1) text += u"\r\n";
+    text += word;
+    text += QString::number(i).toStdU16String();
+  }
+  return text;
+}
+
+}  // namespace
+
+// The Qt services of printing and transfer on their own and from the main window's menu, on the
+// offscreen platform: their dialogs are answered as a user would.
+class OutputServicesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void printerSetupDialogCancelOrConfirm_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("nominal: confirmed, the job is printed") << true;
+    QTest::newRow("nominal: cancelled, nothing is printed") << false;
+  }
+  void printerSetupDialogCancelOrConfirm() {
+    QFETCH(bool, confirm);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("printer.pdf"));
+    QPrinter qprinter(QPrinter::HighResolution);
+    PrintToPdfFile(qprinter, pdf, QPageSize(QPageSize::A4));
+    FontFaces faces;
+    SystemPrinter printer(qprinter, faces, [] { return nullptr; });
+
+    bool pageRange = true;
+    bool copies = true;
+    WhenDialogOpens([&](QWidget& dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(&dialog);
+      QVERIFY(print != nullptr);
+      pageRange = print->testOption(QAbstractPrintDialog::PrintPageRange) ||
+                  print->testOption(QAbstractPrintDialog::PrintSelection) ||
+                  print->testOption(QAbstractPrintDialog::PrintCurrentPage);
+      const auto* count = print->findChild<QSpinBox*>(QStringLiteral("copies"));
+      copies = count != nullptr && !count->isHidden();
+      // No printer here: the user chooses a PDF file, as the last printer of the list.
+      auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+      auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+      QVERIFY(printers != nullptr && file != nullptr);
+      printers->setCurrentIndex(printers->count() - 1);
+      file->setText(pdf);
+      confirm ? print->accept() : print->reject();
+    });
+    const PrintJob job =
+        PrintJobFor(SheetKind::Normal, SheetSide::Problems, u"（１）　１　＋　２", 15);
+    const PrintOutcome outcome = PrintSheet(printer, job);
+
+    QVERIFY2(!pageRange, "the print-setup form offers no page range");
+    QVERIFY2(!copies, "the print-setup form offers no copy count");
+    QCOMPARE(outcome, confirm ? PrintOutcome::Printed : PrintOutcome::Cancelled);
+    QCOMPARE(QFileInfo::exists(pdf), confirm);
+    if (confirm) QCOMPARE(PageInk(pdf, 1), Ink(job.text));
+  }
+
+  void pagesBreakOnlyWhereTheTextIsLonger_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pages");
+    // 15 points on A4: some fifty lines a page at full pitch.
+    QTest::newRow("nominal: a text longer than a page goes on over further pages")
+        << QString::fromStdU16String(Lines(120, u"行")) << 3;
+    QTest::newRow("robustness: empty lines at the end make no further page")
+        << QString::fromStdU16String(Lines(3, u"行") + std::u16string(400, u'\n'))
+               .replace(QStringLiteral("\n"), QStringLiteral("\r\n"))
+        << 1;
+  }
+  void pagesBreakOnlyWhereTheTextIsLonger() {
+    QFETCH(QString, text);
+    QFETCH(int, pages);
+    QTemporaryDir folder;
+    FontFaces faces;
+    PdfFolderPrinter printer(folder.path(), QPageSize(QPageSize::A4), faces);
+    const PrintJob job{text.toStdU16String(), kProportionalGothic, 15};
+    QCOMPARE(PrintSheet(printer, job), PrintOutcome::Printed);
+    const QString pdf = folder.filePath(QStringLiteral("print-001.pdf"));
+    QCOMPARE(PageCount(pdf), pages);
+    QString ink;
+    for (int page = 1; page <= pages; ++page) ink += PageInk(pdf, page);
+    QCOMPARE(ink, Ink(job.text));
+  }
+
+  void previewShowsBothSheets() {
+    QPrinter qprinter(QPrinter::HighResolution);
+    qprinter.setOutputFormat(QPrinter::PdfFormat);
+    FontFaces faces;
+    PrintPreviewDialog preview(qprinter, faces, [] { return nullptr; });
+    int pageCount = 0;
+    WhenDialogOpens([&](QWidget& dialog) {
+      QVERIFY(qobject_cast<QPrintPreviewDialog*>(&dialog) != nullptr);
+      const auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+      QVERIFY(pages != nullptr);
+      pageCount = pages->pageCount();
+      qobject_cast<QDialog*>(&dialog)->reject();
+    });
+    const SheetPages sheets{PrintJobFor(SheetKind::Column, SheetSide::Problems, u"問題", 15),
+                            PrintJobFor(SheetKind::Column, SheetSide::Answers, u"解答", 15)};
+    QVERIFY(preview.Show(sheets).Succeeded());
+    QCOMPARE(pageCount, 2);
+  }
+
+  // From the main window's menu: the problem sheet on page 1, the answer sheet on page 2, each
+  // as the box shows it; no file chosen is a cancel that says nothing.
+  void pdfFromTheMenuHoldsBothSheets() {
+    QTemporaryDir folder;
+    QString chosen;
+    FontFaces faces;
+    PdfFileExport pdf(
+        faces, [] { return nullptr; }, [&](QWidget*) { return chosen; });
+    DesktopSession session(1, std::nullopt, PlatformServices{.pdf = &pdf});
+    session.Click("KazuSet", "Command1");
+    session.Click("Tavimo", "Command12");
+    session.Click("Tavimo", "Command12");
+    session.Retype("Tavimo", "Text2", QStringLiteral("先生のメモ"));
+
+    session.Click("Tavimo", "ItemPdf");
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(session.Window("Tavimo")->StatusLine()->text(), QString());
+
+    chosen = folder.filePath(QStringLiteral("宿題"));
+    session.Click("Tavimo", "ItemPdf");
+    const QString file = chosen + QStringLiteral(".pdf");
+    QVERIFY(QFileInfo::exists(file));
+    QCOMPARE(session.Window("Tavimo")->StatusLine()->text(),
+             QStringLiteral("問題と解答をPDFに保存しました。"));
+    QCOMPARE(PageCount(file), 2);
+    const Form& window = *session.FormOf("Tavimo");
+    QCOMPARE(PageInk(file, 1), Ink(window.Find("Text1")->text));
+    QCOMPARE(PageInk(file, 2), QStringLiteral("先生のメモ"));
+  }
+
+  // "Wordへ転送" in the desktop program: the system clipboard's old text is gone and the box text
+  // is there, and the document holds it.
+  void transferFromTheMenuFillsTheSystemClipboard() {
+    QTemporaryDir folder;
+    FontFaces faces;
+    SystemClipboard clipboard;
+    DocumentFolder documents(folder.path(), faces);
+    DesktopSession session(1, std::nullopt,
+                           PlatformServices{.clipboard = &clipboard, .documents = &documents});
+    QGuiApplication::clipboard()->setText(QStringLiteral("前の内容"));
+    session.Click("KazuSet", "Command1");
+    session.Click("Tavimo", "Command12");
+    session.Click("Tavimo", "ItemMon");
+    const QString box = QString::fromStdU16String(session.FormOf("Tavimo")->Find("Text1")->text);
+    QCOMPARE(QGuiApplication::clipboard()->text(), box);
+    QCOMPARE(session.Window("Tavimo")->StatusLine()->text(), QString());
+    QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("document-001.odt"))));
+  }
+
+  void wordProcessorGetsANewPrivateDocumentEachTime() {
+    FontFaces faces;
+    SystemClipboard clipboard;
+    QList<QUrl> opened;
+    QStringList kept;
+    {
+      WordProcessorSink sink(faces, [&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+      });
+      for (const char16_t* text : {u"一枚目", u"二枚目"}) {
+        QVERIFY(TransferSheet(clipboard, sink, SheetKind::Normal, SheetSide::Problems, text)
+                    .Succeeded());
+        kept.push_back(sink.LatestFile());
+      }
+    }
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(opened[0] != opened[1]);
+    for (int i = 0; i < 2; ++i) {
+      QVERIFY(opened[i].isLocalFile());
+      QCOMPARE(opened[i].toLocalFile(), kept[i]);
+      // Still there after the program let go, for the word processor that has it open; in a
+      // folder only the user can enter.
+      QVERIFY(QFileInfo::exists(kept[i]));
+      const QFileInfo folder(QFileInfo(kept[i]).path());
+      QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup |
+                                       QFile::ExeOther | QFile::WriteGroup | QFile::WriteOther),
+               QFile::Permissions());
+      QDir(folder.filePath()).removeRecursively();
+    }
+  }
+
+  void noProgramToOpenTheDocumentIsToldInJapanese() {
+    FontFaces faces;
+    SystemClipboard clipboard;
+    WordProcessorSink sink(faces, [](const QUrl&) { return false; });
+    const ServiceResult result =
+        TransferSheet(clipboard, sink, SheetKind::Column, SheetSide::Problems, u"筆算");
+    QCOMPARE(result.outcome, ServiceResult::Outcome::Failed);
+    const QString message = QString::fromStdU16String(result.message);
+    QVERIFY2(message.contains(QStringLiteral("文書を開けるワープロが見つかりません")),
+             qPrintable(message));
+    // The document is written all the same, and the message says where.
+    QVERIFY(message.contains(QDir::toNativeSeparators(sink.LatestFile())));
+    QVERIFY(QFileInfo::exists(sink.LatestFile()));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("筆算"));
+    QDir(QFileInfo(sink.LatestFile()).path()).removeRecursively();
+  }
+};
+
+TAVIMO_QT_SUITE(OutputServicesTest);
+
+}  // namespace tavimo
+
+#include "output_services_test.moc"
