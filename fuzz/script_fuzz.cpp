@@ -124,11 +124,17 @@ std::string CheckSheets(const Application& app, bool columnBoxTyped) {
     return "answer lines differ from the count";
   }
   // Text typed into the column problem box is saved and may come back by design; only the
-  // program's own texts must keep their header.
+  // program's own texts must keep their header. Clear on a column sheet takes the title from the
+  // column dialog's box, which may hold a title typed but not yet applied.
   if (!columnBoxTyped) {
-    std::u16string problemHeader = ProblemHeader(kind, s.PrintTitle);
-    problemHeader.resize(problemHeader.size() - (kind == SheetKind::Column ? 7 : 0));
-    if (!s.ProblemText.starts_with(problemHeader)) return "problem sheet without its header";
+    const std::u16string header = ProblemHeader(kind, s.PrintTitle);
+    const bool headed =
+        kind == SheetKind::Normal
+            ? s.ProblemText.starts_with(header)
+            : s.ProblemText.starts_with(u"\r\n\u3000\u3000") &&
+                  s.ProblemText.find(u"\u3000\u3000\u3000\u3000\u3000\u3000\u3000氏名") !=
+                      std::u16string::npos;
+    if (!headed) return "problem sheet without its header";
   }
   return "";
 }
