@@ -1,15 +1,14 @@
 #!/usr/bin/env python3
 """Start-up time and peak memory of the desktop program against a bare Qt Widgets window.
 
-Both run on the same virtual screen, one after the other, and end as soon as their windows have
-been drawn; the median of the runs is compared.
+Both run on the same virtual screen, one after the other, and end as soon as their windows are on
+the screen; the median of the runs is compared.
   startup_figures.py TAVIMO BARE_WINDOW [RUNS]
 """
 import os
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 
@@ -29,17 +28,22 @@ def measure(command, runs):
 def main():
     tavimo, bare = sys.argv[1], sys.argv[2]
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
-    with tempfile.TemporaryDirectory() as folder:
-        picture = os.path.join(folder, "screen.png")
-        measure([bare, picture], 2)  # warm the caches for both
-        bare_time, bare_memory = measure([bare, picture], runs)
-        tavimo_time, tavimo_memory = measure([tavimo, "--screenshot", picture], runs)
-    print(f"{'':<34} {'start-up':>10} {'peak memory':>12}")
-    print(f"{'bare Qt Widgets window':<34} {bare_time * 1000:>7.0f} ms {bare_memory:>8.1f} MiB")
-    print(f"{'tavimo (dialog and main window)':<34} {tavimo_time * 1000:>7.0f} ms "
-          f"{tavimo_memory:>8.1f} MiB")
-    print(f"{'ratio (target ≤ 1.2)':<34} {tavimo_time / bare_time:>9.2f}× "
-          f"{tavimo_memory / bare_memory:>10.2f}×")
+    commands = {
+        "bare Qt Widgets window": [bare],
+        "bare window with a Japanese line": [bare, "--japanese"],
+        "tavimo (dialog and main window)": [tavimo, "--quit-when-shown"],
+    }
+    for command in commands.values():
+        measure(command, 2)  # warm the caches for each
+    figures = {name: measure(command, runs) for name, command in commands.items()}
+    print(f"{'':<36} {'start-up':>10} {'peak memory':>12}")
+    for name, (seconds, memory) in figures.items():
+        print(f"{name:<36} {seconds * 1000:>7.0f} ms {memory:>8.1f} MiB")
+    tavimo_time, tavimo_memory = figures["tavimo (dialog and main window)"]
+    for name in ("bare Qt Widgets window", "bare window with a Japanese line"):
+        seconds, memory = figures[name]
+        print(f"{'ratio to the ' + name.replace('bare Qt Widgets window', 'bare window'):<36} "
+              f"{tavimo_time / seconds:>9.2f}× {tavimo_memory / memory:>10.2f}×   (target ≤ 1.2)")
 
 
 if __name__ == "__main__":

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   }
   windows.Sync();
   if (application.HasEnded()) return 0;
+  if (options.quitWhenShown) tavimo::WhenShown([] { QCoreApplication::exit(0); });
   if (!options.screenshot.isEmpty()) {
     tavimo::CaptureScreenWhenSettled(options.screenshot, [](bool saved) {
       if (!saved) std::cerr << "tavimo: cannot save the screenshot\n";

@@ -6,6 +6,10 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const QStringList& a
   LaunchOptions options;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
+    if (argument == QLatin1String("--quit-when-shown")) {
+      options.quitWhenShown = true;
+      continue;
+    }
     const bool known = argument == QLatin1String("--seed") ||
                        argument == QLatin1String("--replay") ||
                        argument == QLatin1String("--screenshot");

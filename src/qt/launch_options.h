@@ -11,11 +11,14 @@ namespace tavimo {
 
 // The desktop program takes no arguments from its users. These options, left out of any help,
 // set up scripted sessions: a fixed seed, a driver script played before the windows appear, and
-// a picture of the screen once they have been drawn, after which the program ends.
+// a picture of the screen once they have been drawn, after which the program ends, or the end as
+// soon as the windows are shown.
 struct LaunchOptions {
   std::optional<std::uint64_t> seed;
   QString replay;
   QString screenshot;
+  // Ends the program as soon as its windows are on the screen: for measuring start-up.
+  bool quitWhenShown = false;
 };
 
 // Reads the options from the program's arguments (the first is the program); the reason when

@@ -49,4 +49,16 @@ void CaptureScreenWhenSettled(const QString& file, std::function<void(bool saved
   poll->start(kPollMilliseconds);
 }
 
+void WhenShown(std::function<void()> done) {
+  auto* poll = new QTimer(QCoreApplication::instance());
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, done] {
+    if (!AllVisibleWindowsExposed()) return;
+    poll->stop();
+    poll->deleteLater();
+    QCoreApplication::processEvents();  // the paint that exposing them asked for
+    done();
+  });
+  poll->start(1);
+}
+
 }  // namespace tavimo

@@ -9,4 +9,8 @@ namespace tavimo {
 // the whole primary screen to file (the format follows its suffix) and reports whether it could.
 void CaptureScreenWhenSettled(const QString& file, std::function<void(bool saved)> done);
 
+// Calls done as soon as every visible window has been put on the screen and its first paint has
+// been handled, without waiting further.
+void WhenShown(std::function<void()> done);
+
 }  // namespace tavimo
