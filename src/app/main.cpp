@@ -14,15 +14,6 @@
 #include "qt/window_set.h"
 #include "ui/application.h"
 
-namespace {
-
-std::uint64_t UnpredictableSeed() {
-  std::random_device device;
-  return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ tavimo::SystemClock().Read();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavimo"));
@@ -44,7 +35,7 @@ int main(int argc, char** argv) {
   } else {
     clock = std::make_unique<tavimo::SystemClock>();
   }
-  tavimo::RandomSource random(*clock, options.seed.value_or(UnpredictableSeed()));
+  tavimo::RandomSource random(*clock, options.seed.value_or(tavimo::UnpredictableSeed()));
   tavimo::DesktopServices services;
   tavimo::Application application(random, tavimo::ScreenInTwips(*QGuiApplication::primaryScreen()),
                                   services.Services());

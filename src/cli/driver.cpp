@@ -16,11 +16,6 @@ namespace {
 // The driver's screen: 1920 × 1080 pixels at 15 twips a pixel.
 constexpr TwipSize kDriverScreen{28800, 16200};
 
-std::uint64_t UnpredictableSeed() {
-  std::random_device device;
-  return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ SystemClock().Read();
-}
-
 }  // namespace
 
 Driver::Driver(const DriverOptions& options, FolderOutputs* folders) {

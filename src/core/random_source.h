@@ -26,6 +26,9 @@ class CountingClock final : public Clock {
   std::uint64_t ticks_ = 0;
 };
 
+// A seed no run repeats: the machine's entropy source and the clock.
+std::uint64_t UnpredictableSeed();
+
 // The program's one pseudo-random generator (SplitMix64). Reseeding mixes a clock reading into the
 // running state instead of restarting from it, so attempts within one clock tick still differ.
 class RandomSource {
