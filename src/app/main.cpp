@@ -3,7 +3,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <random>
 #include <variant>
 
 #include "qt/desktop_services.h"

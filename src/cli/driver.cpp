@@ -2,7 +2,6 @@
 
 #include <istream>
 #include <ostream>
-#include <random>
 #include <stdexcept>
 
 #include "cli/script_line.h"
