@@ -174,6 +174,40 @@ TEST(ExactDraw, ChoosesEveryPassingPairEquallyOften) {
   }
 }
 
+TEST(ExactDraw, TheRarestWideRangesGiveEachOfTheirFewPairsEquallyOften) {
+  struct Case {
+    const char* name;
+    WorksheetState settings;
+    bool shortDivisor;
+    std::set<std::pair<Long, Long>> pairs;
+  };
+  std::set<std::pair<Long, Long>> multiplesOf999;
+  for (Long k = 1; k <= 10; ++k) multiplesOf999.insert({999 * k, 999});
+  const Case cases[] = {
+      {"no_carry_over_4999_to_9999", Settings(kOpAdd, kCarryNone, 4999, 5001), false,
+       {{4999, 5000}, {5000, 4999}}},
+      {"column_division_over_999_to_9999", Settings(kOpDivide, kCarryMixed, 999, 9001), true,
+       multiplesOf999},
+  };
+  CountingClock clock;
+  RandomSource random(clock, 8);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorksheetState s = c.settings;
+    const DrawRules rules{.divisorAtMostThreeDigits = c.shortDivisor};
+    ASSERT_EQ(CountPassingPairs(s, rules), static_cast<std::int64_t>(c.pairs.size()));
+    std::map<std::pair<Long, Long>, int> seen;
+    for (std::size_t i = 0; i < 300 * c.pairs.size(); ++i) {
+      ASSERT_EQ(DrawAcceptedProblem(s, random, rules), DrawResult::Accepted);
+      ++seen[{s.OperandA, s.OperandB}];
+    }
+    for (const auto& [pair, count] : seen) {
+      EXPECT_TRUE(c.pairs.contains(pair)) << pair.first << " and " << pair.second;
+      EXPECT_NEAR(count, 300, 90) << pair.first << " and " << pair.second;
+    }
+  }
+}
+
 TEST(ExactDraw, FillsTheDigitFieldsOnlyWhereTheCarryAndBorrowTestsWould) {
   CountingClock clock;
   RandomSource random(clock, 6);
