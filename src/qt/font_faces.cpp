@@ -66,23 +66,23 @@ QString ChooseFace(const QStringList& candidates, const QFont& shape,
   return {};
 }
 
-QFont FontFaces::FontFor(const FontSpec& spec) {
+QFont FontFaces::FontFor(const FontSpec& design) {
   QFont font;
-  font.setPointSizeF(spec.points);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setFamilies({FaceFor(spec, font)});
+  font.setPointSizeF(design.points);
+  font.setBold(design.bold);
+  font.setItalic(design.italic);
+  font.setFamilies({FaceFor(design, font)});
   return font;
 }
 
-QString FontFaces::FaceFor(const FontSpec& spec, const QFont& shape) {
-  const auto key = std::make_tuple(spec.face, spec.points, spec.bold, spec.italic);
+QString FontFaces::FaceFor(const FontSpec& design, const QFont& shape) {
+  const auto key = std::make_tuple(design.face, design.points, design.bold, design.italic);
   if (const auto known = chosen_.find(key); known != chosen_.end()) return known->second;
 
-  const bool fixedPitch = spec.face == kFixedPitchGothic;
+  const bool fixedPitch = design.face == kFixedPitchGothic;
   QStringList candidates = fixedPitch ? FixedPitchGothicFaces() : ProportionalGothicFaces();
-  if (!candidates.contains(QString::fromStdU16String(spec.face))) {
-    candidates.prepend(QString::fromStdU16String(spec.face));
+  if (!candidates.contains(QString::fromStdU16String(design.face))) {
+    candidates.prepend(QString::fromStdU16String(design.face));
   }
   QString face =
       ChooseFace(candidates, shape, fixedPitch ? ColumnSheetCharacters() : std::u16string_view());

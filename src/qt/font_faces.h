@@ -38,10 +38,10 @@ QString ChooseFace(const QStringList& candidates, const QFont& shape,
 // description: measuring faces is too slow to repeat at every refresh.
 class FontFaces {
  public:
-  QFont FontFor(const FontSpec& spec);
+  QFont FontFor(const FontSpec& design);
 
  private:
-  QString FaceFor(const FontSpec& spec, const QFont& shape);
+  QString FaceFor(const FontSpec& design, const QFont& shape);
 
   std::map<std::tuple<std::u16string, double, bool, bool>, QString> chosen_;
 };

@@ -9,21 +9,10 @@
 #include <utility>
 
 #include "core/pair_rules.h"
+#include "support/applied_settings.h"
 
 namespace tavimo {
 namespace {
-
-WorksheetState Settings(Integer opKind, Integer carryMode, Integer rangeMin, Integer rangeSpan,
-                        Integer rangeMode = kRangeFree) {
-  WorksheetState s;
-  s.OpChoice = kChoiceFixed;
-  s.OpKind = opKind;
-  s.CarryMode = carryMode;
-  s.RangeMode = rangeMode;
-  s.RangeMin = rangeMin;
-  s.RangeSpan = rangeSpan;
-  return s;
-}
 
 // Place by place, as a teacher checks a sum or a difference.
 bool AnyPlace(Long a, Long b, bool (*test)(int, int)) {
@@ -48,8 +37,7 @@ bool Passes(const WorksheetState& s, Long a, Long b, bool shortDivisor) {
     case kOpAdd:
       return !carryRule || MeetsCarryMode(s.CarryMode, CarriesSomewhere(a, b));
     case kOpSubtract:
-      return a >= b &&
-             (!carryRule || MeetsCarryMode(s.CarryMode, BorrowsSomewhere(a, b)));
+      return a >= b && (!carryRule || MeetsCarryMode(s.CarryMode, BorrowsSomewhere(a, b)));
     case kOpMultiply:
       return true;
     default:
@@ -89,16 +77,24 @@ TEST_P(SettingsWithoutAnyPair, AreRecognisedAndLeaveTheStateAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SettingsWithoutAnyPair,
-    testing::Values(
-        NoPairCase{"division_over_zero_alone", Settings(kOpDivide, kCarryMixed, 0, 1), false},
-        NoPairCase{"carry_over_10_to_14", Settings(kOpAdd, kCarryRequired, 10, 5), false},
-        NoPairCase{"no_carry_over_5_to_9", Settings(kOpAdd, kCarryNone, 5, 5), false},
-        NoPairCase{"borrow_over_15_to_19", Settings(kOpSubtract, kCarryRequired, 15, 5), false},
-        NoPairCase{"column_division_of_four_digit_numbers",
-                   Settings(kOpDivide, kCarryMixed, 1000, 9000), true},
-        NoPairCase{"column_division_four_by_four", Settings(kOpDivide, kCarryMixed, 1, 9, 9), true},
-        NoPairCase{"subtraction_short_first", Settings(kOpSubtract, kCarryMixed, 1, 9, 1), false},
-        NoPairCase{"nothing_applied", Settings(kOpNone, kCarryMixed, 1, 9), false}),
+    testing::Values(NoPairCase{"division_over_zero_alone",
+                               AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 0, 1), false},
+                    NoPairCase{"carry_over_10_to_14",
+                               AppliedSettings(kOpAdd, kCarryRequired, kRangeFree, 10, 5), false},
+                    NoPairCase{"no_carry_over_5_to_9",
+                               AppliedSettings(kOpAdd, kCarryNone, kRangeFree, 5, 5), false},
+                    NoPairCase{"borrow_over_15_to_19",
+                               AppliedSettings(kOpSubtract, kCarryRequired, kRangeFree, 15, 5),
+                               false},
+                    NoPairCase{"column_division_of_four_digit_numbers",
+                               AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 1000, 9000),
+                               true},
+                    NoPairCase{"column_division_four_by_four",
+                               AppliedSettings(kOpDivide, kCarryMixed, 9, 1, 9), true},
+                    NoPairCase{"subtraction_short_first",
+                               AppliedSettings(kOpSubtract, kCarryMixed, 1, 1, 9), false},
+                    NoPairCase{"nothing_applied",
+                               AppliedSettings(kOpNone, kCarryMixed, kRangeFree, 1, 9), false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ExactDraw, AgreesWithEveryPairTestedOneByOneOnRandomSettings) {
@@ -112,7 +108,7 @@ TEST(ExactDraw, AgreesWithEveryPairTestedOneByOneOnRandomSettings) {
     const auto opKind = static_cast<Integer>(std::uniform_int_distribution<int>(1, 4)(pick));
     const auto carryMode = static_cast<Integer>(std::uniform_int_distribution<int>(1, 3)(pick));
     const bool shortDivisor = pick() % 2 == 0;
-    WorksheetState s = Settings(opKind, carryMode, low, span);
+    WorksheetState s = AppliedSettings(opKind, carryMode, kRangeFree, low, span);
     const auto passing = AllPassingPairs(s, shortDivisor);
     const DrawRules rules{.divisorAtMostThreeDigits = shortDivisor};
     SCOPED_TRACE("op " + std::to_string(opKind) + " carry " + std::to_string(carryMode) +
@@ -148,11 +144,11 @@ TEST(ExactDraw, ChoosesEveryPassingPairEquallyOften) {
     WorksheetState settings;
   };
   const Case cases[] = {
-      {"carry_over_10_to_16", Settings(kOpAdd, kCarryRequired, 10, 7)},
-      {"borrow_over_15_to_24", Settings(kOpSubtract, kCarryRequired, 15, 10)},
-      {"no_borrow_over_95_to_105", Settings(kOpSubtract, kCarryNone, 95, 11)},
-      {"division_over_9980_to_9999", Settings(kOpDivide, kCarryMixed, 9980, 20)},
-      {"division_over_0_to_6", Settings(kOpDivide, kCarryMixed, 0, 7)},
+      {"carry_over_10_to_16", AppliedSettings(kOpAdd, kCarryRequired, kRangeFree, 10, 7)},
+      {"borrow_over_15_to_24", AppliedSettings(kOpSubtract, kCarryRequired, kRangeFree, 15, 10)},
+      {"no_borrow_over_95_to_105", AppliedSettings(kOpSubtract, kCarryNone, kRangeFree, 95, 11)},
+      {"division_over_9980_to_9999", AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 9980, 20)},
+      {"division_over_0_to_6", AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 0, 7)},
   };
   CountingClock clock;
   RandomSource random(clock, 4);
@@ -184,10 +180,12 @@ TEST(ExactDraw, TheRarestWideRangesGiveEachOfTheirFewPairsEquallyOften) {
   std::set<std::pair<Long, Long>> multiplesOf999;
   for (Long k = 1; k <= 10; ++k) multiplesOf999.insert({999 * k, 999});
   const Case cases[] = {
-      {"no_carry_over_4999_to_9999", Settings(kOpAdd, kCarryNone, 4999, 5001), false,
+      {"no_carry_over_4999_to_9999",
+       AppliedSettings(kOpAdd, kCarryNone, kRangeFree, 4999, 5001),
+       false,
        {{4999, 5000}, {5000, 4999}}},
-      {"column_division_over_999_to_9999", Settings(kOpDivide, kCarryMixed, 999, 9001), true,
-       multiplesOf999},
+      {"column_division_over_999_to_9999",
+       AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 999, 9001), true, multiplesOf999},
   };
   CountingClock clock;
   RandomSource random(clock, 8);
@@ -211,11 +209,11 @@ TEST(ExactDraw, TheRarestWideRangesGiveEachOfTheirFewPairsEquallyOften) {
 TEST(ExactDraw, FillsTheDigitFieldsOnlyWhereTheCarryAndBorrowTestsWould) {
   CountingClock clock;
   RandomSource random(clock, 6);
-  WorksheetState carry = Settings(kOpAdd, kCarryRequired, 10, 6);
+  WorksheetState carry = AppliedSettings(kOpAdd, kCarryRequired, kRangeFree, 10, 6);
   ASSERT_TRUE(DrawPassingPairExactly(carry, random, {}));
   EXPECT_EQ(carry.DigitA1, u"5");
   EXPECT_EQ(carry.LenB, u"2");
-  WorksheetState division = Settings(kOpDivide, kCarryMixed, 7, 1);
+  WorksheetState division = AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 7, 1);
   ASSERT_TRUE(DrawPassingPairExactly(division, random, {}));
   EXPECT_EQ(division.OperandA, 7);
   EXPECT_EQ(division.DigitA1, u"");

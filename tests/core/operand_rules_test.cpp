@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "support/applied_settings.h"
+
 namespace tavimo {
 namespace {
 
@@ -14,18 +16,6 @@ class FrozenClock final : public Clock {
  public:
   std::uint64_t Read() override { return 42; }
 };
-
-WorksheetState Settings(Integer opKind, Integer carryMode, Integer rangeMode = kRangeFree,
-                        Integer rangeMin = 1, Integer rangeSpan = 9) {
-  WorksheetState s;
-  s.OpChoice = kChoiceFixed;
-  s.OpKind = opKind;
-  s.CarryMode = carryMode;
-  s.RangeMode = rangeMode;
-  s.RangeMin = rangeMin;
-  s.RangeSpan = rangeSpan;
-  return s;
-}
 
 struct RuleCase {
   const char* name;
@@ -39,7 +29,7 @@ class CarryAndBorrowRules : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(CarryAndBorrowRules, JudgeThePairOnItsDigits) {
   const RuleCase& c = GetParam();
-  WorksheetState s = Settings(c.opKind, c.carryMode);
+  WorksheetState s = AppliedSettings(c.opKind, c.carryMode);
   s.OperandA = c.a;
   s.OperandB = c.b;
   SplitOperandDigits(s);
@@ -88,13 +78,13 @@ TEST(OperandRanges, EveryRangeModeDrawsOnlyFromItsRangeAndReachesBothEnds) {
     Long aLow, aHigh, bLow, bHigh;
   };
   const std::map<Integer, Expected> ranges{
-      {1, {1, 9, 10, 99}},       {2, {10, 99, 1, 9}},       {3, {10, 99, 10, 99}},
-      {4, {10, 99, 100, 999}},   {5, {100, 999, 10, 99}},   {6, {100, 999, 100, 999}},
+      {1, {1, 9, 10, 99}},         {2, {10, 99, 1, 9}},         {3, {10, 99, 10, 99}},
+      {4, {10, 99, 100, 999}},     {5, {100, 999, 10, 99}},     {6, {100, 999, 100, 999}},
       {7, {100, 999, 1000, 9999}}, {8, {1000, 9999, 100, 999}}, {9, {1000, 9999, 1000, 9999}},
   };
   for (const auto& [mode, want] : ranges) {
     // Multiplication accepts every pair, so the draws show the ranges themselves.
-    const Drawn drawn = DrawMany(Settings(kOpMultiply, kCarryMixed, mode), 200000);
+    const Drawn drawn = DrawMany(AppliedSettings(kOpMultiply, kCarryMixed, mode), 200000);
     SCOPED_TRACE("range mode " + std::to_string(mode));
     EXPECT_EQ(*drawn.a.begin(), want.aLow);
     EXPECT_EQ(*drawn.a.rbegin(), want.aHigh);
@@ -104,10 +94,10 @@ TEST(OperandRanges, EveryRangeModeDrawsOnlyFromItsRangeAndReachesBothEnds) {
 }
 
 TEST(OperandRanges, TheFreeRangeMayHoldZeroAndTheLargestNumber) {
-  const Drawn low = DrawMany(Settings(kOpMultiply, kCarryMixed, kRangeFree, 0, 4), 2000);
+  const Drawn low = DrawMany(AppliedSettings(kOpMultiply, kCarryMixed, kRangeFree, 0, 4), 2000);
   EXPECT_EQ(low.a, (std::set<Long>{0, 1, 2, 3}));
   EXPECT_EQ(low.b, (std::set<Long>{0, 1, 2, 3}));
-  const Drawn high = DrawMany(Settings(kOpMultiply, kCarryMixed, kRangeFree, 9997, 3), 2000);
+  const Drawn high = DrawMany(AppliedSettings(kOpMultiply, kCarryMixed, kRangeFree, 9997, 3), 2000);
   EXPECT_EQ(high.a, (std::set<Long>{9997, 9998, 9999}));
 }
 
@@ -119,22 +109,22 @@ TEST(DrawAcceptedProblem, AcceptedPairsObeyTheirOperationAndSetTheResult) {
     bool (*holds)(const WorksheetState&);
   };
   const Case cases[] = {
-      {Settings(kOpSubtract, kCarryMixed, kRangeFree, 0, 20),
+      {AppliedSettings(kOpSubtract, kCarryMixed, kRangeFree, 0, 20),
        [](const WorksheetState& s) {
          return s.OperandA >= s.OperandB && s.ResultValue == s.OperandA - s.OperandB;
        }},
-      {Settings(kOpDivide, kCarryNone, 2),
+      {AppliedSettings(kOpDivide, kCarryNone, 2),
        [](const WorksheetState& s) {
          return s.OperandB != 0 && s.OperandA % s.OperandB == 0 &&
                 s.ResultValue * s.OperandB == s.OperandA;
        }},
-      {Settings(kOpDivide, kCarryMixed, kRangeFree, 0, 3),
+      {AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 0, 3),
        [](const WorksheetState& s) {
          return s.OperandB != 0 && s.ResultValue == s.OperandA / s.OperandB;
        }},
-      {Settings(kOpMultiply, kCarryRequired, 9),
+      {AppliedSettings(kOpMultiply, kCarryRequired, 9),
        [](const WorksheetState& s) { return s.ResultValue == s.OperandA * s.OperandB; }},
-      {Settings(kOpAdd, kCarryRequired, 3),
+      {AppliedSettings(kOpAdd, kCarryRequired, 3),
        [](const WorksheetState& s) {
          return s.OperandA % 10 + s.OperandB % 10 >= 10 || s.OperandA / 10 + s.OperandB / 10 >= 10;
        }},
@@ -149,14 +139,14 @@ TEST(DrawAcceptedProblem, AcceptedPairsObeyTheirOperationAndSetTheResult) {
 }
 
 TEST(DrawAcceptedProblem, DivisionOverZeroAloneNeverDividesByZero) {
-  WorksheetState s = Settings(kOpDivide, kCarryMixed, kRangeFree, 0, 1);
+  WorksheetState s = AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 0, 1);
   CountingClock clock;
   RandomSource random(clock, 1);
   EXPECT_EQ(DrawAcceptedProblem(s, random, {.attemptBudget = 1000}), DrawResult::NoPairFound);
 }
 
 TEST(DrawAcceptedProblem, ZeroDividedByANumberIsAccepted) {
-  const Drawn drawn = DrawMany(Settings(kOpDivide, kCarryMixed, kRangeFree, 0, 2), 200);
+  const Drawn drawn = DrawMany(AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 0, 2), 200);
   EXPECT_TRUE(drawn.a.contains(0));
   EXPECT_EQ(drawn.b, std::set<Long>{1});
 }
@@ -164,20 +154,20 @@ TEST(DrawAcceptedProblem, ZeroDividedByANumberIsAccepted) {
 TEST(DrawAcceptedProblem, ColumnSheetsRejectFourDigitDivisors) {
   CountingClock clock;
   RandomSource random(clock, 5);
-  WorksheetState s = Settings(kOpDivide, kCarryMixed, kRangeFree, 0, 10000);
+  WorksheetState s = AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 0, 10000);
   for (int i = 0; i < 500; ++i) {
     ASSERT_EQ(DrawAcceptedProblem(s, random, {.divisorAtMostThreeDigits = true}),
               DrawResult::Accepted);
     ASSERT_LE(s.OperandB, 999);
   }
-  WorksheetState fourDigitsOnly = Settings(kOpDivide, kCarryMixed, kRangeFree, 1000, 9000);
+  WorksheetState fourDigitsOnly = AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 1000, 9000);
   EXPECT_EQ(DrawAcceptedProblem(fourDigitsOnly, random,
                                 {.divisorAtMostThreeDigits = true, .attemptBudget = 5000}),
             DrawResult::NoPairFound);
 }
 
 TEST(DrawAcceptedProblem, WithoutAnOperationNothingIsDrawnOrChanged) {
-  WorksheetState s = Settings(kOpNone, kCarryMixed);
+  WorksheetState s = AppliedSettings(kOpNone, kCarryMixed);
   s.OperandA = 12;
   s.OperandB = 34;
   CountingClock clock;
@@ -190,7 +180,7 @@ TEST(DrawAcceptedProblem, WithoutAnOperationNothingIsDrawnOrChanged) {
 
 TEST(DrawAcceptedProblem, SettingsWithoutAnyPairEndWithTheProblemFieldsAsTheyWere) {
   // Addition without carries over 5 .. 9: every sum of ones is 10 or more.
-  WorksheetState s = Settings(kOpAdd, kCarryNone, kRangeFree, 5, 5);
+  WorksheetState s = AppliedSettings(kOpAdd, kCarryNone, kRangeFree, 5, 5);
   s.OperandA = 1;
   s.OperandB = 2;
   s.ResultValue = 3;
@@ -208,7 +198,7 @@ TEST(DrawAcceptedProblem, SettingsWithoutAnyPairEndWithTheProblemFieldsAsTheyWer
 
 TEST(DrawAcceptedProblem, MultiplicationAndDivisionIgnoreTheCarryRule) {
   // Addition without carries has no pair over 5 .. 9; multiplication takes any.
-  const Drawn drawn = DrawMany(Settings(kOpMultiply, kCarryNone, kRangeFree, 5, 5), 50);
+  const Drawn drawn = DrawMany(AppliedSettings(kOpMultiply, kCarryNone, kRangeFree, 5, 5), 50);
   EXPECT_EQ(drawn.accepted, 50);
 }
 

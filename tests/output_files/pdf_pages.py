@@ -46,7 +46,7 @@ def text_runs(path):
     root = ElementTree.fromstring(xml)
     runs = []
     for page in root.iter("page"):
-        sizes = {spec.get("id"): float(spec.get("size")) for spec in page.iter("fontspec")}
+        sizes = {entry.get("id"): float(entry.get("size")) for entry in page.iter("fontspec")}
         for text in page.iter("text"):
             runs.append(Run(int(page.get("number")), float(text.get("top")),
                             float(text.get("left")), float(text.get("width")),

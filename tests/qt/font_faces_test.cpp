@@ -96,8 +96,9 @@ class FontFacesTest : public QObject {
     QFETCH(bool, bold);
     QFETCH(bool, italic);
     FontFaces faces;
-    const FontSpec spec{fixedPitch ? kFixedPitchGothic : kProportionalGothic, points, bold, italic};
-    const QFont font = faces.FontFor(spec);
+    const FontSpec design{fixedPitch ? kFixedPitchGothic : kProportionalGothic, points, bold,
+                          italic};
+    const QFont font = faces.FontFor(design);
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
