@@ -50,7 +50,7 @@ QWidget* CreateTextBox(bool multiLine, QWidget* parent) {
   return box;
 }
 
-QWidget* CreateWidget(const Control& control, bool multiLine, QWidget* parent) {
+QWidget* CreateWidget(const Control& control, QWidget* parent) {
   switch (control.kind) {
     case ControlKind::Label: {
       auto* label = new QLabel(parent);
@@ -71,7 +71,7 @@ QWidget* CreateWidget(const Control& control, bool multiLine, QWidget* parent) {
     case ControlKind::Frame:
       return new QGroupBox(parent);
     case ControlKind::TextBox:
-      return CreateTextBox(multiLine, parent);
+      return CreateTextBox(control.multiLine, parent);
     case ControlKind::MenuItem:
     case ControlKind::StatusBar:
       break;
@@ -109,8 +109,8 @@ void FitLabelToItsLines(QLabel& label, const Control& control) {
 
 }  // namespace
 
-QWidget* CreateControlWidget(const Control& control, bool multiLine, QWidget* parent) {
-  QWidget* widget = CreateWidget(control, multiLine, parent);
+QWidget* CreateControlWidget(const Control& control, QWidget* parent) {
+  QWidget* widget = CreateWidget(control, parent);
   if (widget == nullptr) return nullptr;
   widget->setObjectName(QString::fromStdString(control.name));
   if (control.foreColor) SetTextColour(*widget, *control.foreColor);

@@ -57,21 +57,19 @@ FormWindow::FormWindow(const Form& form, UserEvents& events, FontFaces& faces)
   setObjectName(QString::fromStdString(form.Name()));
   setWindowTitle(ToQString(form.Caption()));
   setFont(faces_.FontFor(kWindowFont));
-  // The sheet boxes of a main window hold many lines; a dialog's boxes hold one value each.
-  const bool mainWindow = dynamic_cast<const MainWindowForm*>(&form) != nullptr;
-  BuildClientArea(form, mainWindow);
+  BuildClientArea(form);
   BuildMenus(form);
   Refresh(form);
-  Place(form, mainWindow);
+  Place(form, dynamic_cast<const MainWindowForm*>(&form) != nullptr);
 }
 
-void FormWindow::BuildClientArea(const Form& form, bool mainWindow) {
+void FormWindow::BuildClientArea(const Form& form) {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   setCentralWidget(client);
   // Frames first, so that the controls inside them find their parent whatever the order.
   for (const Control& control : form.Controls()) {
-    if (control.kind == ControlKind::Frame) BuildControl(control, mainWindow, client);
+    if (control.kind == ControlKind::Frame) BuildControl(control, client);
   }
   for (const Control& control : form.Controls()) {
     if (control.kind == ControlKind::Frame || control.kind == ControlKind::MenuItem) continue;
@@ -80,12 +78,12 @@ void FormWindow::BuildClientArea(const Form& form, bool mainWindow) {
       continue;
     }
     const auto frame = widgets_.find(control.container);
-    BuildControl(control, mainWindow, frame != widgets_.end() ? frame->second : client);
+    BuildControl(control, frame != widgets_.end() ? frame->second : client);
   }
 }
 
-QWidget* FormWindow::BuildControl(const Control& control, bool mainWindow, QWidget* parent) {
-  QWidget* widget = CreateControlWidget(control, mainWindow, parent);
+QWidget* FormWindow::BuildControl(const Control& control, QWidget* parent) {
+  QWidget* widget = CreateControlWidget(control, parent);
   if (widget == nullptr) return nullptr;
   widget->setGeometry(TwipsToPixels(control.geometry, logicalDpiX(), logicalDpiY()));
   widgets_[control.name] = widget;

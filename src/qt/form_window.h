@@ -38,8 +38,8 @@ class FormWindow final : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildClientArea(const Form& form, bool mainWindow);
-  QWidget* BuildControl(const Control& control, bool mainWindow, QWidget* parent);
+  void BuildClientArea(const Form& form);
+  QWidget* BuildControl(const Control& control, QWidget* parent);
   void BuildStatusLine(const Control& control);
   void BuildMenus(const Form& form);
   void Watch(QObject* object, const std::string& control);

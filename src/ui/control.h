@@ -45,6 +45,8 @@ struct Control {
   std::optional<Rgb> backColor;
   // A button drawn in its background colour.
   bool graphical = false;
+  // A text box holding many lines (a sheet), not one value.
+  bool multiLine = false;
 
   bool enabled = true;
   bool value = false;   // option buttons: selected

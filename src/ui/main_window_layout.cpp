@@ -61,8 +61,11 @@ std::vector<Control> MainWindowControls(SheetKind kind) {
                           normal ? TwipRect{840, 1140, 6615, 9375} : TwipRect{600, 1140, 7095, 9375},
                           11.25);
   if (!normal) problems.font.face = kFixedPitchGothic;
+  problems.multiLine = true;
   c.push_back(problems);
-  c.push_back(Make("Text2", K::TextBox, u"", {8040, 1140, 6615, 9375}, 11.25));
+  Control answers = Make("Text2", K::TextBox, u"", {8040, 1140, 6615, 9375}, 11.25);
+  answers.multiLine = true;
+  c.push_back(answers);
   c.push_back(PrintButton("Command1", 5880));
   c.push_back(PrintButton("Command2", 13080));
 
