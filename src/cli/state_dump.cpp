@@ -1,90 +1,10 @@
 #include "cli/state_dump.h"
 
-#include <array>
-#include <charconv>
-#include <cstdio>
-
-#include "core/sheet_text.h"
+#include "core/json_writer.h"
 
 namespace tavimo {
 
 namespace {
-
-class JsonWriter {
- public:
-  std::string Take() { return std::move(out_); }
-
-  void Raw(std::string_view text) { out_ += text; }
-
-  void String(std::u16string_view text) { String(ToUtf8(text)); }
-
-  void String(std::string_view utf8) {
-    out_ += '"';
-    for (char c : utf8) {
-      switch (c) {
-        case '"':
-          out_ += "\\\"";
-          break;
-        case '\\':
-          out_ += "\\\\";
-          break;
-        case '\r':
-          out_ += "\\r";
-          break;
-        case '\n':
-          out_ += "\\n";
-          break;
-        case '\t':
-          out_ += "\\t";
-          break;
-        default:
-          if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out_ += escaped;
-          } else {
-            out_ += c;
-          }
-      }
-    }
-    out_ += '"';
-  }
-
-  void Number(long long value) { out_ += std::to_string(value); }
-
-  void Number(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out_.append(buffer, end);
-  }
-
-  void Bool(bool value) { out_ += value ? "true" : "false"; }
-
-  // "name": with the separator before it when it is not the first of its object.
-  void Key(std::string_view name, bool& first) {
-    if (!first) out_ += ',';
-    first = false;
-    String(name);
-    out_ += ':';
-  }
-
-  template <typename T, std::size_t N>
-  void Array(const std::array<T, N>& values) {
-    out_ += '[';
-    for (std::size_t i = 0; i < N; ++i) {
-      if (i > 0) out_ += ',';
-      if constexpr (std::is_same_v<T, std::u16string>) {
-        String(values[i]);
-      } else {
-        Number(static_cast<long long>(values[i]));
-      }
-    }
-    out_ += ']';
-  }
-
- private:
-  std::string out_;
-};
 
 void WriteState(JsonWriter& json, const WorksheetState& s) {
   json.Raw("{");

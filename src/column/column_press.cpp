@@ -21,7 +21,7 @@ bool HasRoomForProblem(const WorksheetState& s) {
 
 PressOutcome AddColumnProblem(WorksheetState& s, RandomSource& random, SheetBoxes boxes) {
   if (s.ProblemCount >= s.ProblemLimit || !HasRoomForProblem(s)) return PressOutcome::SheetFull;
-  if (!IsColumnOperation(s.OpKind)) return PressOutcome::NothingApplied;
+  if (!IsKnownOperation(s.OpKind)) return PressOutcome::NothingApplied;
   const CurrentProblem before = SaveCurrentProblem(s);
   const DrawResult drawn =
       DrawAcceptedProblem(s, random, DrawRules{.divisorAtMostThreeDigits = true});
@@ -35,7 +35,7 @@ PressOutcome AddColumnProblem(WorksheetState& s, RandomSource& random, SheetBoxe
 }
 
 void PlaceColumnProblem(WorksheetState& s, SheetBoxes boxes) {
-  if (!IsColumnOperation(s.OpKind) || !HasRoomForProblem(s)) return;
+  if (!IsKnownOperation(s.OpKind) || !HasRoomForProblem(s)) return;
   RecordColumnProblem(s, boxes.problems);
   const char16_t sign = ColumnOperatorSign(s.OpKind);
   const bool division = s.OpKind == kOpDivide;

@@ -10,10 +10,6 @@ bool IsColumnProblemNumber(int problemNumber) {
   return problemNumber >= 1 && problemNumber < kColumnTableSize;
 }
 
-bool IsColumnOperation(Integer opKind) {
-  return opKind >= kOpAdd && opKind <= kOpDivide;
-}
-
 int SlotOf(int problemNumber) {
   const int slot = problemNumber % 3;
   return slot == 0 ? 3 : slot;

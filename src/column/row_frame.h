@@ -12,9 +12,6 @@ namespace tavimo {
 // Problem numbers the per-problem tables can hold (1 to 15).
 bool IsColumnProblemNumber(int problemNumber);
 
-// Whether the state's operation is one a column sheet can lay out (1 to 4).
-bool IsColumnOperation(Integer opKind);
-
 // The slot of a problem in its row: 1, 2, or 3 for the third problem.
 int SlotOf(int problemNumber);
 

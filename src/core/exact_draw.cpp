@@ -127,8 +127,6 @@ const std::vector<Count>& RunningTotals(const Question& q) {
   return remembered.back().totals;
 }
 
-bool IsKnownOperation(Integer opKind) { return opKind >= kOpAdd && opKind <= kOpDivide; }
-
 // The k-th (from 0) passing second operand for first operand a.
 Long NthPassingSecond(const Question& q, Long a, Count k) {
   if (q.opKind == kOpDivide) {

@@ -55,30 +55,12 @@ void SplitOne(Long operand, std::u16string& length, std::u16string& ones, std::u
   thousands = digit(4);
 }
 
-bool IsLegalOperation(Integer opKind) { return opKind >= kOpAdd && opKind <= kOpDivide; }
-
-// One attempt of the loop that OpKind and CarryMode choose, in the order of its tests. The carry
-// and borrow tests look at the places of the operands directly; the digit fields are written once,
-// for the pair that passes, which leaves them as testing every pair through them would.
+// One attempt of the loop that OpKind and CarryMode choose. The carry and borrow tests look at
+// the places of the operands directly; the digit fields are written once, for the pair that
+// passes, which leaves them as testing every pair through them would.
 bool AttemptPasses(WorksheetState& s, RandomSource& random, const DrawRules& rules) {
-  const bool carryRule = s.CarryMode > kCarryMixed;
   DrawOperandPair(s, random);
-  if (s.OpKind == kOpAdd && carryRule) {
-    return MeetsCarryMode(s.CarryMode, HasCarry(s.OperandA, s.OperandB));
-  }
-  if (s.OpKind == kOpSubtract && carryRule) {
-    if (s.OperandA < s.OperandB) return false;
-    return MeetsCarryMode(s.CarryMode, HasBorrow(s.OperandA, s.OperandB));
-  }
-  switch (s.OpKind) {
-    case kOpSubtract:
-      return s.OperandA >= s.OperandB;
-    case kOpDivide:
-      if (s.OperandB == 0 || s.OperandA % s.OperandB != 0) return false;
-      return !rules.divisorAtMostThreeDigits || s.OperandB <= 999;
-    default:
-      return true;
-  }
+  return PairPasses(s.OpKind, s.CarryMode, s.OperandA, s.OperandB, rules);
 }
 
 bool FillsDigitFields(const WorksheetState& s) {
@@ -99,6 +81,24 @@ Long ResultOf(const WorksheetState& s) {
 }
 
 }  // namespace
+
+bool PairPasses(Integer opKind, Integer carryMode, Long a, Long b, const DrawRules& rules) {
+  const bool carryRule = carryMode > kCarryMixed;
+  if (opKind == kOpAdd && carryRule) return MeetsCarryMode(carryMode, HasCarry(a, b));
+  if (opKind == kOpSubtract && carryRule) {
+    if (a < b) return false;
+    return MeetsCarryMode(carryMode, HasBorrow(a, b));
+  }
+  switch (opKind) {
+    case kOpSubtract:
+      return a >= b;
+    case kOpDivide:
+      if (b == 0 || a % b != 0) return false;
+      return !rules.divisorAtMostThreeDigits || b <= 999;
+    default:
+      return true;
+  }
+}
 
 OperandRanges RangesOf(const WorksheetState& s) {
   if (s.RangeMode >= 1 && s.RangeMode <= 9) return kDigitPairRanges[s.RangeMode];
@@ -132,7 +132,7 @@ bool PassesBorrowRule(const WorksheetState& s) {
 }
 
 DrawResult DrawAcceptedProblem(WorksheetState& s, RandomSource& random, const DrawRules& rules) {
-  if (!IsLegalOperation(s.OpKind)) return DrawResult::NoOperation;
+  if (!IsKnownOperation(s.OpKind)) return DrawResult::NoOperation;
   const CurrentProblem before = SaveCurrentProblem(s);
   bool accepted = false;
   for (std::int64_t attempt = 0; attempt < rules.attemptBudget && !accepted; ++attempt) {

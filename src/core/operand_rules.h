@@ -45,6 +45,11 @@ struct DrawRules {
   std::int64_t attemptBudget = 4096;
 };
 
+// Whether a pair passes the tests of the operation and the carry rule, in the order the drawing
+// loop applies them (a subtraction's operands first, a divisor of 0 never divides). Operands lie
+// within 0 to 9999.
+bool PairPasses(Integer opKind, Integer carryMode, Long a, Long b, const DrawRules& rules);
+
 enum class DrawResult {
   Accepted,     // a pair passed; ResultValue is set
   NoOperation,  // nothing applied yet (OpKind not 1 to 4); nothing was drawn

@@ -58,6 +58,9 @@ inline constexpr Integer kOpSubtract = 2;
 inline constexpr Integer kOpMultiply = 3;
 inline constexpr Integer kOpDivide = 4;
 
+// Whether OpKind names one of the four operations (0 means nothing has been applied yet).
+constexpr bool IsKnownOperation(Integer opKind) { return opKind >= kOpAdd && opKind <= kOpDivide; }
+
 // Codes of OpChoice.
 inline constexpr Integer kChoiceFixed = 1;
 inline constexpr Integer kChoiceRandomAddSubtract = 2;

@@ -1,0 +1,59 @@
+#include "core/json_writer.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "core/sheet_text.h"
+
+namespace tavimo {
+
+void JsonWriter::String(std::u16string_view text) { String(ToUtf8(text)); }
+
+void JsonWriter::String(std::string_view utf8) {
+  out_ += '"';
+  for (char c : utf8) {
+    switch (c) {
+      case '"':
+        out_ += "\\\"";
+        break;
+      case '\\':
+        out_ += "\\\\";
+        break;
+      case '\r':
+        out_ += "\\r";
+        break;
+      case '\n':
+        out_ += "\\n";
+        break;
+      case '\t':
+        out_ += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+          out_ += escaped;
+        } else {
+          out_ += c;
+        }
+    }
+  }
+  out_ += '"';
+}
+
+void JsonWriter::Number(long long value) { out_ += std::to_string(value); }
+
+void JsonWriter::Number(double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  out_.append(buffer, end);
+}
+
+void JsonWriter::Key(std::string_view name, bool& first) {
+  if (!first) out_ += ',';
+  first = false;
+  String(name);
+  out_ += ':';
+}
+
+}  // namespace tavimo
