@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QMainWindow>
 
-#include "qt/screen_capture.h"
+#include "qt/launch/screen_capture.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

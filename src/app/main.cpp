@@ -2,15 +2,15 @@
 #include <QScreen>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <variant>
 
-#include "qt/desktop_services.h"
-#include "qt/launch_options.h"
-#include "qt/screen_capture.h"
-#include "qt/script_replay.h"
-#include "qt/twips.h"
-#include "qt/window_set.h"
+#include "core/random_source.h"
+#include "qt/launch/desktop_services.h"
+#include "qt/launch/launch_options.h"
+#include "qt/launch/screen_capture.h"
+#include "qt/windows/twips.h"
+#include "qt/windows/window_set.h"
+#include "script/script_player.h"
 #include "ui/application.h"
 
 int main(int argc, char** argv) {
@@ -27,16 +27,10 @@ int main(int argc, char** argv) {
   }
   const auto& options = std::get<tavimo::LaunchOptions>(parsed);
 
-  // A seed makes a scripted session repeat itself: the clock becomes a counter, as in the driver.
-  std::unique_ptr<tavimo::Clock> clock;
-  if (options.seed) {
-    clock = std::make_unique<tavimo::CountingClock>();
-  } else {
-    clock = std::make_unique<tavimo::SystemClock>();
-  }
-  tavimo::RandomSource random(*clock, options.seed.value_or(tavimo::UnpredictableSeed()));
+  tavimo::RunRandom random(options.seed);
   tavimo::DesktopServices services;
-  tavimo::Application application(random, tavimo::ScreenInTwips(*QGuiApplication::primaryScreen()),
+  tavimo::Application application(random.Source(),
+                                  tavimo::ScreenInTwips(*QGuiApplication::primaryScreen()),
                                   services.Services());
   application.Start();
   tavimo::WindowSet windows(application, [] { QCoreApplication::quit(); });
@@ -47,7 +41,8 @@ int main(int argc, char** argv) {
       std::cerr << "tavimo: cannot read " << options.replay.toStdString() << '\n';
       return 2;
     }
-    if (auto error = tavimo::ReplayScript(script, windows, std::cout)) {
+    tavimo::ScriptStage stage{application, windows, std::cout, {}};
+    if (auto error = tavimo::PlayScript(script, stage)) {
       std::cerr << "tavimo: " << *error << '\n';
       return 2;
     }

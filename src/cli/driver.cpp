@@ -4,9 +4,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "cli/script_line.h"
-#include "cli/script_target.h"
-#include "core/sheet_text.h"
+#include "script/script_player.h"
 
 namespace tavimo {
 
@@ -17,13 +15,7 @@ constexpr TwipSize kDriverScreen{28800, 16200};
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options, FolderOutputs* folders) {
-  if (options.seed) {
-    clock_ = std::make_unique<CountingClock>();
-  } else {
-    clock_ = std::make_unique<SystemClock>();
-  }
-  random_ = std::make_unique<RandomSource>(*clock_, options.seed.value_or(UnpredictableSeed()));
+Driver::Driver(const DriverOptions& options, FolderOutputs* folders) : random_(options.seed) {
   std::unique_ptr<Printer> printer = std::make_unique<CancellingPrinter>();
   if (!options.printTo.empty()) {
     if (folders == nullptr) throw std::invalid_argument("printing to a folder is not available");
@@ -37,55 +29,32 @@ Driver::Driver(const DriverOptions& options, FolderOutputs* folders) {
   printer_ = std::make_unique<CountingPrinter>(std::move(printer), printed_);
   documents_ = std::make_unique<CountingDocumentSink>(std::move(documents), documentsMade_);
   application_ = std::make_unique<Application>(
-      *random_, kDriverScreen, PlatformServices{printer_.get(), &clipboard_, documents_.get()});
+      random_.Source(), kDriverScreen,
+      PlatformServices{printer_.get(), &clipboard_, documents_.get()});
   application_->Start();
 }
 
 Driver::~Driver() = default;
 
-std::optional<std::string> Driver::Execute(std::string_view text, std::ostream& out) {
-  auto parsed = ParseScriptLine(text);
-  if (auto* error = std::get_if<std::string>(&parsed)) return *error;
-  const ScriptLine& line = std::get<ScriptLine>(parsed);
-  if (line.verb == ScriptLine::Verb::Skip) return std::nullopt;
-  if (line.verb == ScriptLine::Verb::Dump) {
-    out << DumpJson(*application_, Outputs()) << '\n';
-    return std::nullopt;
-  }
-  if (auto error = WhyNotPlayable(*application_, line)) return error;
-  switch (line.verb) {
-    case ScriptLine::Verb::Click:
-      application_->Click(line.window, line.control);
-      break;
-    case ScriptLine::Verb::Type:
-      application_->Type(line.window, line.control, FromUtf8(line.text));
-      break;
-    case ScriptLine::Verb::Blur:
-      application_->Blur(line.window, line.control);
-      break;
-    case ScriptLine::Verb::Close:
-      application_->Close(line.window);
-      break;
-    default:
-      break;
-  }
-  return std::nullopt;
+ScriptStage Driver::Stage(std::ostream& out) {
+  return {*application_, *application_, out, [this] { return Outputs(); }};
 }
 
-OutputRecord Driver::Outputs() const {
-  return {clipboard_.Text(), printed_, documentsMade_};
+std::optional<std::string> Driver::Execute(std::string_view line, std::ostream& out) {
+  ScriptStage stage = Stage(out);
+  return PlayScriptLine(line, stage);
 }
+
+OutputRecord Driver::Outputs() const { return {clipboard_.Text(), printed_, documentsMade_}; }
 
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
               const DriverOptions& options, FolderOutputs* folders) {
   Driver driver(options, folders);
-  std::string line;
-  for (long number = 1; !driver.HasEnded() && std::getline(script, line); ++number) {
-    if (auto error = driver.Execute(line, out)) {
-      out.flush();
-      err << "line " << number << ": " << *error << '\n';
-      return 2;
-    }
+  ScriptStage stage = driver.Stage(out);
+  if (const auto error = PlayScript(script, stage)) {
+    out.flush();
+    err << *error << '\n';
+    return 2;
   }
   return 0;
 }

@@ -8,8 +8,10 @@
 #include <string_view>
 
 #include "cli/driver_services.h"
-#include "cli/state_dump.h"
 #include "core/random_source.h"
+#include "output/folder_outputs.h"
+#include "script/script_player.h"
+#include "script/state_dump.h"
 #include "ui/application.h"
 
 namespace tavimo {
@@ -34,10 +36,11 @@ class Driver {
   bool HasEnded() const { return application_->HasEnded(); }
   const Application& App() const { return *application_; }
   OutputRecord Outputs() const;
+  // The driver's application as a stage for scripts, dumping to out.
+  ScriptStage Stage(std::ostream& out);
 
  private:
-  std::unique_ptr<Clock> clock_;
-  std::unique_ptr<RandomSource> random_;
+  RunRandom random_;
   MemoryClipboard clipboard_;
   std::unique_ptr<Printer> printer_;
   std::unique_ptr<DocumentSink> documents_;

@@ -5,6 +5,7 @@
 
 #include "output/clipboard.h"
 #include "output/document_sink.h"
+#include "output/folder_outputs.h"
 #include "output/printer.h"
 
 namespace tavimo {
@@ -66,17 +67,6 @@ class CountingDocumentSink final : public DocumentSink {
  private:
   std::unique_ptr<DocumentSink> inner_;
   int& count_;
-};
-
-// Makes the printer and the document sink that write into folders (PDF and OpenDocument files);
-// the desktop toolkit provides them, so the driver gets them from outside.
-class FolderOutputs {
- public:
-  virtual ~FolderOutputs() = default;
-  // Confirms the dialog and writes each job as DIR/print-001.pdf, DIR/print-002.pdf, …
-  virtual std::unique_ptr<Printer> PdfPrinter(const std::string& folder) = 0;
-  // Writes each new document as DIR/document-001.odt, DIR/document-002.odt, …
-  virtual std::unique_ptr<DocumentSink> DocumentFolder(const std::string& folder) = 0;
 };
 
 }  // namespace tavimo

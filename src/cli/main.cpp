@@ -9,7 +9,7 @@
 #ifdef TAVIMO_CLI_WRITES_FILES
 #include <QGuiApplication>
 
-#include "qt/folder_outputs.h"
+#include "qt/launch/folder_outputs.h"
 #endif
 
 namespace {

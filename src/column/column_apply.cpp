@@ -1,8 +1,8 @@
 #include "column/column_apply.h"
 
-#include "column/row_gap.h"
+#include "column/row_gaps.h"
+#include "core/cut_last_problem.h"
 #include "core/sheet_text.h"
-#include "normal/cut_last_problem.h"
 
 namespace tavimo {
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/operand_rules.h"
+#include "core/worksheet_state.h"
+
 namespace tavimo {
 
 // What a press of "次へ" did; the main window tells the user about the last one.
@@ -9,5 +12,11 @@ enum class PressOutcome {
   NothingApplied,    // no operation applied yet; nothing changed
   NoFittingProblem,  // the settings admit no problem; nothing changed
 };
+
+// The outcome of a press whose problem was drawn: Added when a pair was accepted; otherwise the
+// problem fields go back to what they held before the draw, so that a press that cannot act
+// changes nothing at all, and the outcome says why.
+PressOutcome AcceptOrRestore(WorksheetState& state, const CurrentProblem& before,
+                             DrawResult drawn);
 
 }  // namespace tavimo

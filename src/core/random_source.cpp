@@ -15,4 +15,16 @@ std::uint64_t UnpredictableSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ SystemClock().Read();
 }
 
+namespace {
+
+std::unique_ptr<Clock> ClockFor(const std::optional<std::uint64_t>& seed) {
+  if (seed) return std::make_unique<CountingClock>();
+  return std::make_unique<SystemClock>();
+}
+
+}  // namespace
+
+RunRandom::RunRandom(std::optional<std::uint64_t> seed)
+    : clock_(ClockFor(seed)), random_(*clock_, seed.value_or(UnpredictableSeed())) {}
+
 }  // namespace tavimo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 namespace tavimo {
 
@@ -55,6 +57,22 @@ class RandomSource {
 
   Clock& clock_;
   std::uint64_t state_;
+};
+
+// The generator of one run of the program. With a seed, clock readings become a counter, so that
+// one seed and one sequence of actions give the same sheets on every machine and every run;
+// without one, the wall clock and a seed no run repeats, as for a user.
+class RunRandom {
+ public:
+  explicit RunRandom(std::optional<std::uint64_t> seed);
+  RunRandom(const RunRandom&) = delete;
+  RunRandom& operator=(const RunRandom&) = delete;
+
+  RandomSource& Source() { return random_; }
+
+ private:
+  std::unique_ptr<Clock> clock_;
+  RandomSource random_;
 };
 
 }  // namespace tavimo

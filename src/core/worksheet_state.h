@@ -49,6 +49,8 @@ struct WorksheetState {
   std::array<Integer, kColumnTableSize> ColPadA{};
   std::array<Integer, kColumnTableSize> ColPadB{};
   Integer UndoFloor = 0;
+
+  bool operator==(const WorksheetState&) const = default;
 };
 
 // Codes of OpKind.

@@ -2,7 +2,7 @@
 
 #include "core/operand_rules.h"
 #include "core/sheet_text.h"
-#include "normal/cut_last_problem.h"
+#include "core/cut_last_problem.h"
 #include "normal/problem_line.h"
 
 namespace tavimo {
@@ -24,10 +24,9 @@ PressOutcome AddNormalProblem(WorksheetState& s, RandomSource& random, SheetBoxe
   } else {
     drawn = DrawAcceptedProblem(s, random);
   }
-  if (drawn != DrawResult::Accepted) {
-    RestoreCurrentProblem(s, before);
-    return drawn == DrawResult::NoOperation ? PressOutcome::NothingApplied
-                                            : PressOutcome::NoFittingProblem;
+  if (const PressOutcome outcome = AcceptOrRestore(s, before, drawn);
+      outcome != PressOutcome::Added) {
+    return outcome;
   }
   ++s.ProblemCount;
   const int n = s.ProblemCount;

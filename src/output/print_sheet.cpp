@@ -1,6 +1,5 @@
 #include "output/print_sheet.h"
 
-#include "core/sheet_faces.h"
 #include "core/sheet_text.h"
 
 namespace tavimo {
@@ -10,8 +9,7 @@ PrintJob PrintJobFor(SheetKind kind, SheetSide side, std::u16string_view boxText
   PrintJob job;
   const int leadingBreaks = kind == SheetKind::Column ? 2 : (problemLimit == 15 ? 1 : 0);
   job.text = LineBreaks(leadingBreaks) + std::u16string(boxText);
-  const bool columnProblems = kind == SheetKind::Column && side == SheetSide::Problems;
-  job.face = columnProblems ? kFixedPitchGothic : kProportionalGothic;
+  job.face = SheetFace(kind, side);
   if (problemLimit == 12) job.points = 19;
   if (problemLimit == 15) job.points = 15;
   return job;

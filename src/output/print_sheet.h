@@ -6,10 +6,9 @@
 #include "core/sheet_header.h"
 #include "core/worksheet_state.h"
 #include "output/printer.h"
+#include "output/sheet_face.h"
 
 namespace tavimo {
-
-enum class SheetSide { Problems, Answers };
 
 // What one press of "印刷" hands to the printer.
 struct PrintJob {

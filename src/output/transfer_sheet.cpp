@@ -1,6 +1,6 @@
 #include "output/transfer_sheet.h"
 
-#include "core/sheet_faces.h"
+#include "output/sheet_face.h"
 
 namespace tavimo {
 
@@ -16,10 +16,8 @@ std::u16string Explained(std::u16string_view what, const ServiceResult& failure)
 
 ServiceResult TransferSheet(Clipboard& clipboard, DocumentSink& sink, SheetKind kind,
                             SheetSide side, std::u16string_view boxText) {
-  // The column problem sheet lines up only in the fixed-pitch face, in the document as on screen.
-  const bool columnProblems = kind == SheetKind::Column && side == SheetSide::Problems;
-  const std::u16string& face = columnProblems ? kFixedPitchGothic : kProportionalGothic;
-  if (const ServiceResult made = sink.NewDocument(face); !made.Succeeded()) {
+  // The document is set in the face of the sheet, so that it lines up there as on screen.
+  if (const ServiceResult made = sink.NewDocument(SheetFace(kind, side)); !made.Succeeded()) {
     return ServiceResult::Failed(Explained(u"新しい文書を作れません", made));
   }
   const std::u16string text(boxText);

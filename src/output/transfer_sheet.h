@@ -6,7 +6,7 @@
 #include "core/sheet_header.h"
 #include "output/clipboard.h"
 #include "output/document_sink.h"
-#include "output/print_sheet.h"
+#include "output/sheet_face.h"
 
 namespace tavimo {
 

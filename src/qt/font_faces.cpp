@@ -1,4 +1,5 @@
 #include "qt/font_faces.h"
+#include "qt/qt_text.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -7,12 +8,12 @@
 namespace tavimo {
 
 QStringList ProportionalGothicFaces() {
-  return {QString::fromStdU16String(kProportionalGothic), QStringLiteral("IPAPGothic"),
+  return {ToQString(kProportionalGothic), QStringLiteral("IPAPGothic"),
           QStringLiteral("Noto Sans CJK JP")};
 }
 
 QStringList FixedPitchGothicFaces() {
-  return {QString::fromStdU16String(kFixedPitchGothic), QStringLiteral("IPAGothic"),
+  return {ToQString(kFixedPitchGothic), QStringLiteral("IPAGothic"),
           QStringLiteral("Noto Sans Mono CJK JP")};
 }
 
@@ -81,8 +82,8 @@ QString FontFaces::FaceFor(const FontSpec& design, const QFont& shape) {
 
   const bool fixedPitch = design.face == kFixedPitchGothic;
   QStringList candidates = fixedPitch ? FixedPitchGothicFaces() : ProportionalGothicFaces();
-  if (!candidates.contains(QString::fromStdU16String(design.face))) {
-    candidates.prepend(QString::fromStdU16String(design.face));
+  if (!candidates.contains(ToQString(design.face))) {
+    candidates.prepend(ToQString(design.face));
   }
   QString face =
       ChooseFace(candidates, shape, fixedPitch ? ColumnSheetCharacters() : std::u16string_view());

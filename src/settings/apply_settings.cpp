@@ -3,12 +3,13 @@
 #include <string>
 
 #include "column/column_apply.h"
-#include "column/retitle_saved_sheets.h"
+#include "column/problem_records.h"
+#include "core/cut_last_problem.h"
 #include "core/operand_rules.h"
 #include "core/sheet_header.h"
-#include "normal/cut_last_problem.h"
 #include "settings/box_number.h"
 #include "settings/dialog_rules.h"
+#include "settings/settings_dialog_controls.h"
 
 namespace tavimo {
 
@@ -25,7 +26,7 @@ void GiveBoxesReadableNumbers(SettingsDialog& dialog) {
     std::u16string_view whenEmpty;
     std::u16string_view whenOutOfRange;
   };
-  for (const Box& box : {Box{"Text1", u"1", u"1"}, Box{"Text2", u"9", u"9999"}}) {
+  for (const Box& box : {Box{settings_dialog::kMinimum, u"1", u"1"}, Box{settings_dialog::kMaximum, u"9", u"9999"}}) {
     const BoxNumber number = ReadBoxNumber(dialog.Text(box.name));
     if (number.reading == BoxNumber::Reading::Empty) dialog.SetText(box.name, box.whenEmpty);
     if (number.reading == BoxNumber::Reading::OutOfRange) {
@@ -44,7 +45,7 @@ void FitSheetToProblemLimit(SettingsDialog& dialog, SheetWindow& window, Workshe
     s.ProblemLimit = 15;
     return;
   }
-  if (!dialog.IsSelected("Option9")) {
+  if (!dialog.IsSelected(settings_dialog::kTwelveProblems)) {
     window.SetSheetFontSize(9);
     s.ProblemLimit = 15;
     return;
@@ -80,30 +81,30 @@ void WriteOperation(const SettingsDialog& dialog, WorksheetState& s, RandomSourc
     std::string_view option;
     Integer opKind;
   };
-  for (const Choice& choice : {Choice{"Option3", kOpAdd}, Choice{"Option4", kOpSubtract},
-                               Choice{"Option6", kOpMultiply}, Choice{"Option7", kOpDivide}}) {
+  for (const Choice& choice : {Choice{settings_dialog::kAddition, kOpAdd}, Choice{settings_dialog::kSubtraction, kOpSubtract},
+                               Choice{settings_dialog::kMultiplication, kOpMultiply}, Choice{settings_dialog::kDivision, kOpDivide}}) {
     if (dialog.IsSelected(choice.option)) {
       s.OpChoice = kChoiceFixed;
       s.OpKind = choice.opKind;
     }
   }
-  if (dialog.IsSelected("Option5")) {
+  if (dialog.IsSelected(settings_dialog::kRandomAddSubtract)) {
     s.OpChoice = kChoiceRandomAddSubtract;
     PickRandomOperation(s, random);
   }
 }
 
 void WriteCarryMode(const SettingsDialog& dialog, WorksheetState& s) {
-  if (dialog.IsSelected("Option1")) s.CarryMode = kCarryMixed;
-  if (dialog.IsSelected("Option2")) s.CarryMode = kCarryNone;
-  if (dialog.IsSelected("Option20")) s.CarryMode = kCarryRequired;
+  if (dialog.IsSelected(settings_dialog::kCarryMixed)) s.CarryMode = kCarryMixed;
+  if (dialog.IsSelected(settings_dialog::kCarryNone)) s.CarryMode = kCarryNone;
+  if (dialog.IsSelected(settings_dialog::kCarryRequired)) s.CarryMode = kCarryRequired;
 }
 
 void WriteRangeMode(const SettingsDialog& dialog, WorksheetState& s) {
-  if (dialog.IsSelected("Option8")) s.RangeMode = kRangeFree;
-  for (int mode = 1; mode <= 9; ++mode) {
-    if (dialog.IsSelected("Option" + std::to_string(10 + mode))) {
-      s.RangeMode = static_cast<Integer>(mode);
+  if (dialog.IsSelected(settings_dialog::kFreeRange)) s.RangeMode = kRangeFree;
+  for (std::size_t pair = 0; pair < settings_dialog::kDigitPairs.size(); ++pair) {
+    if (dialog.IsSelected(settings_dialog::kDigitPairs[pair])) {
+      s.RangeMode = static_cast<Integer>(pair + 1);
     }
   }
 }
@@ -112,11 +113,11 @@ void WriteRangeMode(const SettingsDialog& dialog, WorksheetState& s) {
 // every one of them keeps its old value.
 void WriteRangeAndRules(SettingsDialog& dialog, WorksheetState& s, RandomSource& random,
                         Integer oldOperation) {
-  if (NumberIn(dialog, "Text2") < NumberIn(dialog, "Text1")) return;
-  if (NumberIn(dialog, "Text1") < 0) dialog.SetText("Text1", u"0");
-  if (NumberIn(dialog, "Text2") > 9999) dialog.SetText("Text2", u"9999");
-  const Integer minimum = NumberIn(dialog, "Text1");
-  const Integer maximum = NumberIn(dialog, "Text2");
+  if (NumberIn(dialog, settings_dialog::kMaximum) < NumberIn(dialog, settings_dialog::kMinimum)) return;
+  if (NumberIn(dialog, settings_dialog::kMinimum) < 0) dialog.SetText(settings_dialog::kMinimum, u"0");
+  if (NumberIn(dialog, settings_dialog::kMaximum) > 9999) dialog.SetText(settings_dialog::kMaximum, u"9999");
+  const Integer minimum = NumberIn(dialog, settings_dialog::kMinimum);
+  const Integer maximum = NumberIn(dialog, settings_dialog::kMaximum);
   // A minimum above 9999 survives the clamps and would leave operands beyond four digits.
   if (maximum < minimum) return;
   s.RangeMin = minimum;
@@ -135,10 +136,10 @@ void ApplySettings(SettingsDialog& dialog, SheetWindow& window, WorksheetState& 
                    RandomSource& random) {
   const SheetKind kind = dialog.Kind();
   GiveBoxesReadableNumbers(dialog);
-  if (dialog.IsSelected("Option20")) ApplyMaximumRule(dialog);
+  if (dialog.IsSelected(settings_dialog::kCarryRequired)) ApplyMaximumRule(dialog);
   window.EnableCommands();
-  const std::u16string title = TidyTitle(kind, dialog.Text("Text3"));
-  dialog.SetText("Text3", title);
+  const std::u16string title = TidyTitle(kind, dialog.Text(settings_dialog::kTitle));
+  dialog.SetText(settings_dialog::kTitle, title);
   FitSheetToProblemLimit(dialog, window, s);
   if (kind == SheetKind::Column) KeepWholeRows(s, window.Boxes().problems);
   RebuildHeaders(kind, title, s);

@@ -8,18 +8,18 @@
 
 #include "core/sheet_text.h"
 #include "settings/box_number.h"
+#include "settings/settings_dialog_controls.h"
 
 namespace tavimo {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kRangeOptions{
-    "Option8",  "Option11", "Option12", "Option13", "Option14",
-    "Option15", "Option16", "Option17", "Option18", "Option19"};
-
-// Pairs whose first number has fewer digits than the second: no subtraction or division there.
-constexpr std::array<std::string_view, 3> kShortFirstPairs{"Option11", "Option14", "Option17"};
-constexpr std::string_view kFourByFourPair = "Option19";
+// Pairs whose first number has fewer digits than the second ("1桁－2桁", "2桁－3桁", "3桁－4桁"):
+// no subtraction or division there.
+constexpr std::array<std::string_view, 3> kShortFirstPairs{settings_dialog::RangeOption(1),
+                                                           settings_dialog::RangeOption(4),
+                                                           settings_dialog::RangeOption(7)};
+constexpr std::string_view kFourByFourPair = settings_dialog::RangeOption(9);
 
 std::optional<int> NumberIn(const SettingsDialog& dialog, std::string_view box) {
   const BoxNumber number = ReadBoxNumber(dialog.Text(box));
@@ -28,7 +28,7 @@ std::optional<int> NumberIn(const SettingsDialog& dialog, std::string_view box) 
 }
 
 bool MaximumBelow(const SettingsDialog& dialog, int limit) {
-  const auto maximum = NumberIn(dialog, "Text2");
+  const auto maximum = NumberIn(dialog, settings_dialog::kMaximum);
   return maximum && *maximum < limit;
 }
 
@@ -37,17 +37,17 @@ bool MaximumBelow(const SettingsDialog& dialog, int limit) {
 std::vector<std::string_view> ClosedPairs(const SettingsDialog& dialog,
                                           std::string_view operation) {
   std::vector<std::string_view> closed;
-  if (operation == "Option3" || operation == "Option6") return closed;
+  if (operation == settings_dialog::kAddition || operation == settings_dialog::kMultiplication) return closed;
   closed.assign(kShortFirstPairs.begin(), kShortFirstPairs.end());
-  if (operation == "Option7" && dialog.Kind() == SheetKind::Column) closed.push_back(kFourByFourPair);
+  if (operation == settings_dialog::kDivision && dialog.Kind() == SheetKind::Column) closed.push_back(kFourByFourPair);
   return closed;
 }
 
 // The raise of the maximum that "有り（1カ所以上）" asks of the selected operation.
 void RaiseMaximumForCarry(SettingsDialog& dialog) {
-  if (dialog.IsSelected("Option3") && MaximumBelow(dialog, 5)) dialog.SetText("Text2", u"5");
-  if (dialog.IsSelected("Option4") && MaximumBelow(dialog, 10)) dialog.SetText("Text2", u"10");
-  if (dialog.IsSelected("Option5") && MaximumBelow(dialog, 10)) dialog.SetText("Text2", u"10");
+  if (dialog.IsSelected(settings_dialog::kAddition) && MaximumBelow(dialog, 5)) dialog.SetText(settings_dialog::kMaximum, u"5");
+  if (dialog.IsSelected(settings_dialog::kSubtraction) && MaximumBelow(dialog, 10)) dialog.SetText(settings_dialog::kMaximum, u"10");
+  if (dialog.IsSelected(settings_dialog::kRandomAddSubtract) && MaximumBelow(dialog, 10)) dialog.SetText(settings_dialog::kMaximum, u"10");
 }
 
 }  // namespace
@@ -56,92 +56,91 @@ void ApplyOperationRule(SettingsDialog& dialog, std::string_view operation) {
   const std::vector<std::string_view> closed = ClosedPairs(dialog, operation);
   for (std::string_view pair : closed) {
     if (dialog.IsSelected(pair)) {
-      dialog.Select("Option8");
+      dialog.Select(settings_dialog::kFreeRange);
       break;
     }
   }
-  const bool carryRuleApplies = operation != "Option6" && operation != "Option7";
-  if (!carryRuleApplies) dialog.Select("Option1");
-  for (std::string_view pair : kRangeOptions) {
-    if (pair == "Option8") continue;
+  const bool carryRuleApplies = operation != settings_dialog::kMultiplication && operation != settings_dialog::kDivision;
+  if (!carryRuleApplies) dialog.Select(settings_dialog::kCarryMixed);
+  for (std::string_view pair : settings_dialog::kDigitPairs) {
     const bool isClosed = std::find(closed.begin(), closed.end(), pair) != closed.end();
     dialog.SetEnabled(pair, !isClosed);
   }
-  for (std::string_view control : {"Frame3", "Option1", "Option2", "Option20"}) {
+  for (std::string_view control : {settings_dialog::kCarryFrame, settings_dialog::kCarryMixed, settings_dialog::kCarryNone, settings_dialog::kCarryRequired}) {
     dialog.SetEnabled(control, carryRuleApplies);
   }
-  if (carryRuleApplies && dialog.IsSelected("Option20") && dialog.IsSelected("Option8")) {
+  if (carryRuleApplies && dialog.IsSelected(settings_dialog::kCarryRequired) && dialog.IsSelected(settings_dialog::kFreeRange)) {
     RaiseMaximumForCarry(dialog);
   }
 }
 
 void ApplyMaximumRule(SettingsDialog& dialog) {
-  if (dialog.IsSelected("Option8")) RaiseMaximumForCarry(dialog);
+  if (dialog.IsSelected(settings_dialog::kFreeRange)) RaiseMaximumForCarry(dialog);
 }
 
-void SelectFreeRange(SettingsDialog& dialog) { dialog.Select("Option8"); }
+void SelectFreeRange(SettingsDialog& dialog) { dialog.Select(settings_dialog::kFreeRange); }
 
 void ApplyMinimumBoxRule(SettingsDialog& dialog) {
-  const BoxNumber minimum = ReadBoxNumber(dialog.Text("Text1"));
-  if (dialog.Text("Text1").size() > 4 || minimum.reading == BoxNumber::Reading::OutOfRange) {
-    dialog.SetText("Text1", u"1");
+  const BoxNumber minimum = ReadBoxNumber(dialog.Text(settings_dialog::kMinimum));
+  if (dialog.Text(settings_dialog::kMinimum).size() > 4 || minimum.reading == BoxNumber::Reading::OutOfRange) {
+    dialog.SetText(settings_dialog::kMinimum, u"1");
     return;
   }
   if (!minimum.IsNumber()) return;
-  const auto maximum = NumberIn(dialog, "Text2");
+  const auto maximum = NumberIn(dialog, settings_dialog::kMaximum);
   if (maximum && *maximum < minimum.value) {
-    dialog.SetText("Text1", u"1");
+    dialog.SetText(settings_dialog::kMinimum, u"1");
   } else if (minimum.value < 0) {
-    dialog.SetText("Text1", u"0");
+    dialog.SetText(settings_dialog::kMinimum, u"0");
   }
 }
 
 void ApplyMaximumBoxRule(SettingsDialog& dialog) {
-  const BoxNumber maximum = ReadBoxNumber(dialog.Text("Text2"));
-  if (dialog.Text("Text2").size() > 4 || maximum.reading == BoxNumber::Reading::OutOfRange) {
-    dialog.SetText("Text2", u"9999");
+  const BoxNumber maximum = ReadBoxNumber(dialog.Text(settings_dialog::kMaximum));
+  if (dialog.Text(settings_dialog::kMaximum).size() > 4 || maximum.reading == BoxNumber::Reading::OutOfRange) {
+    dialog.SetText(settings_dialog::kMaximum, u"9999");
   } else if (maximum.IsNumber() && maximum.value < 0) {
-    dialog.SetText("Text2", u"9");
+    dialog.SetText(settings_dialog::kMaximum, u"9");
   }
-  if (dialog.IsSelected("Option20") && MaximumBelow(dialog, 5)) dialog.SetText("Text2", u"5");
+  if (dialog.IsSelected(settings_dialog::kCarryRequired) && MaximumBelow(dialog, 5)) dialog.SetText(settings_dialog::kMaximum, u"5");
 }
 
 void ShowSettingsOfState(SettingsDialog& dialog, WorksheetState& state) {
   if (state.OpChoice == kChoiceRandomAddSubtract) {
-    dialog.Select("Option5");
+    dialog.Select(settings_dialog::kRandomAddSubtract);
   } else if (state.OpChoice == kChoiceFixed && state.OpKind == kOpMultiply) {
-    dialog.Select("Option6");
+    dialog.Select(settings_dialog::kMultiplication);
   } else if (state.OpChoice == kChoiceFixed && state.OpKind == kOpDivide) {
-    dialog.Select("Option7");
+    dialog.Select(settings_dialog::kDivision);
   } else if (state.OpChoice == kChoiceFixed && state.OpKind == kOpSubtract) {
-    dialog.Select("Option4");
+    dialog.Select(settings_dialog::kSubtraction);
   } else {
-    dialog.Select("Option3");
+    dialog.Select(settings_dialog::kAddition);
   }
-  if (state.RangeMode >= 0 && state.RangeMode <= 9) dialog.Select(kRangeOptions[state.RangeMode]);
+  if (state.RangeMode >= 0 && state.RangeMode <= 9) dialog.Select(settings_dialog::RangeOption(state.RangeMode));
   if (dialog.Kind() == SheetKind::Normal && state.ProblemLimit == 12) {
-    dialog.Select("Option9");
+    dialog.Select(settings_dialog::kTwelveProblems);
   } else {
-    dialog.Select("Option10");
+    dialog.Select(settings_dialog::kFifteenProblems);
   }
   if (state.CarryMode == kCarryNone) {
-    dialog.Select("Option2");
+    dialog.Select(settings_dialog::kCarryNone);
   } else if (state.CarryMode == kCarryRequired) {
-    dialog.Select("Option20");
+    dialog.Select(settings_dialog::kCarryRequired);
   } else {
-    dialog.Select("Option1");
+    dialog.Select(settings_dialog::kCarryMixed);
   }
   if (state.RangeMin + state.RangeSpan <= 0) {
     state.RangeMin = 1;
     state.RangeSpan = 9;
   }
   const int maximum = state.RangeMin + state.RangeSpan - 1;
-  dialog.SetText("Text1", FromUtf8(std::to_string(state.RangeMin)));
-  dialog.SetText("Text2", FromUtf8(std::to_string(maximum)));
+  dialog.SetText(settings_dialog::kMinimum, FromUtf8(std::to_string(state.RangeMin)));
+  dialog.SetText(settings_dialog::kMaximum, FromUtf8(std::to_string(maximum)));
 }
 
 void ShowTitleOfState(SettingsDialog& dialog, const WorksheetState& state) {
-  if (!state.ProblemText.empty()) dialog.SetText("Text3", state.PrintTitle);
+  if (!state.ProblemText.empty()) dialog.SetText(settings_dialog::kTitle, state.PrintTitle);
 }
 
 }  // namespace tavimo

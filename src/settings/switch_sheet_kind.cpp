@@ -1,5 +1,7 @@
 #include "settings/switch_sheet_kind.h"
 
+#include "settings/settings_dialog_controls.h"
+
 namespace tavimo {
 
 namespace {
@@ -14,25 +16,25 @@ void DropSheet(WorksheetState& s) {
 void SwitchToColumnSheets(SettingsDialog& normal, WorksheetState& s, SheetKindWindows& windows) {
   DropSheet(s);
   // Column sheets work with one fixed operation.
-  if (normal.IsSelected("Option5") || s.OpChoice == kChoiceRandomAddSubtract) {
+  if (normal.IsSelected(settings_dialog::kRandomAddSubtract) || s.OpChoice == kChoiceRandomAddSubtract) {
     s.OpChoice = kChoiceFixed;
-    windows.Dialog(SheetKind::Column).Select("Option3");
+    windows.Dialog(SheetKind::Column).Select(settings_dialog::kAddition);
   }
   // A four-digit divisor does not fit left of the bracket.
-  const bool fourByFourDivisionSelected = normal.IsSelected("Option19") && normal.IsSelected("Option7");
+  const bool fourByFourDivisionSelected = normal.IsSelected(settings_dialog::kDigitPairs[8]) && normal.IsSelected(settings_dialog::kDivision);
   const bool fourByFourDivisionApplied =
       s.OpChoice == kChoiceFixed && s.OpKind == kOpDivide && s.RangeMode == 9;
   if (fourByFourDivisionSelected || fourByFourDivisionApplied) {
-    windows.Dialog(SheetKind::Column).Select("Option8");
+    windows.Dialog(SheetKind::Column).Select(settings_dialog::kFreeRange);
   }
-  windows.Dialog(SheetKind::Column).Select("Option10");
+  windows.Dialog(SheetKind::Column).Select(settings_dialog::kFifteenProblems);
   windows.ShowDialog(SheetKind::Column);
   windows.CloseDialogAndMainWindow(SheetKind::Normal);
 }
 
 void SwitchToNormalSheets(WorksheetState& s, SheetKindWindows& windows) {
   DropSheet(s);
-  windows.Dialog(SheetKind::Normal).Select("Option10");
+  windows.Dialog(SheetKind::Normal).Select(settings_dialog::kFifteenProblems);
   windows.ShowDialog(SheetKind::Normal);
   windows.CloseDialogAndMainWindow(SheetKind::Column);
 }

@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "settings/settings_dialog_controls.h"
+#include "ui/main_window_controls.h"
 #include "ui/main_window_form.h"
 #include "ui/settings_dialog_form.h"
 
 namespace tavimo {
 
 std::string_view MainWindowName(SheetKind kind) {
-  return kind == SheetKind::Normal ? "Tavimo" : "Tavimo2";
+  return kind == SheetKind::Normal ? main_window::kNormalWindow : main_window::kColumnWindow;
 }
 
 std::string_view SettingsDialogName(SheetKind kind) {
-  return kind == SheetKind::Normal ? "KazuSet" : "KazuSet2";
+  return kind == SheetKind::Normal ? settings_dialog::kNormalDialog : settings_dialog::kColumnDialog;
 }
 
 Application::Application(RandomSource& random, TwipSize screen, PlatformServices services)

@@ -12,6 +12,7 @@
 #include "output/platform_services.h"
 #include "settings/switch_sheet_kind.h"
 #include "ui/form.h"
+#include "ui/user_actions.h"
 
 namespace tavimo {
 
@@ -21,7 +22,7 @@ class SettingsDialogForm;
 // The running program: the one worksheet state, the windows that exist, and the user's events.
 // A window is created the first time it is shown or one of its controls is touched, and its Load
 // runs then, once.
-class Application final : public SheetKindWindows {
+class Application final : public SheetKindWindows, public UserActions {
  public:
   Application(RandomSource& random, TwipSize screen, PlatformServices services = {});
   ~Application() override;
@@ -58,12 +59,12 @@ class Application final : public SheetKindWindows {
   void ShowDialog(SheetKind kind) override;
   void CloseDialogAndMainWindow(SheetKind kind) override;
 
-  // The user's actions on a window that is open. Actions on a disabled control, or one inside a
-  // disabled frame, do nothing, as on screen.
-  void Click(std::string_view window, std::string_view control);
-  void Type(std::string_view window, std::string_view control, std::u16string_view text);
-  void Blur(std::string_view window, std::string_view control);
-  void Close(std::string_view window);
+  // UserActions, on a window that is open. Actions on a disabled control, or one inside a disabled
+  // frame, do nothing, as on screen.
+  void Click(std::string_view window, std::string_view control) override;
+  void Type(std::string_view window, std::string_view control, std::u16string_view text) override;
+  void Blur(std::string_view window, std::string_view control) override;
+  void Close(std::string_view window) override;
 
  private:
   std::unique_ptr<Form> Create(std::string_view name);

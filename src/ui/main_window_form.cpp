@@ -5,6 +5,8 @@
 #include "output/transfer_sheet.h"
 #include "normal/normal_commands.h"
 #include "ui/application.h"
+#include "settings/settings_dialog_controls.h"
+#include "ui/main_window_controls.h"
 #include "ui/main_window_layout.h"
 #include "ui/settings_dialog_form.h"
 
@@ -12,8 +14,13 @@ namespace tavimo {
 
 namespace {
 
-constexpr std::string_view kCommandButtons[] = {"Command12", "Command11", "Command2",
-                                                "Command1",  "Command3",  "Command4"};
+constexpr std::string_view kCommandButtons[] = {
+    main_window::kNext,          main_window::kBack, main_window::kPrintAnswers,
+    main_window::kPrintProblems, main_window::kEnd,  main_window::kClear};
+
+std::string_view BoxOf(SheetSide side) {
+  return side == SheetSide::Problems ? main_window::kProblemSheet : main_window::kAnswerSheet;
+}
 
 constexpr std::u16string_view kNoProblemFits =
     u"この設定に合う問題はありません。「数の設定」で数の範囲や繰り上がり・繰り下がりを変えて"
@@ -54,13 +61,13 @@ void MainWindowForm::EnableCommands() {
 }
 
 void MainWindowForm::SetSheetFontSize(double points) {
-  At("Text1").font.points = points;
-  At("Text2").font.points = points;
+  At(main_window::kProblemSheet).font.points = points;
+  At(main_window::kAnswerSheet).font.points = points;
 }
 
-SheetBoxes MainWindowForm::Boxes() { return {At("Text1").text, At("Text2").text}; }
+SheetBoxes MainWindowForm::Boxes() { return {At(main_window::kProblemSheet).text, At(main_window::kAnswerSheet).text}; }
 
-void MainWindowForm::ShowStatus(std::u16string_view message) { At("StatusBar1").text = message; }
+void MainWindowForm::ShowStatus(std::u16string_view message) { At(main_window::kStatusLine).text = message; }
 
 void MainWindowForm::ReportSettingsApplied() {
   const WorksheetState& state = application_.State();
@@ -71,30 +78,30 @@ void MainWindowForm::ReportSettingsApplied() {
 }
 
 void MainWindowForm::OnClick(std::string_view control) {
-  if (control == "Command12") {
+  if (control == main_window::kNext) {
     PressNext();
-  } else if (control == "Command11") {
+  } else if (control == main_window::kBack) {
     PressBack();
-  } else if (control == "Command4") {
+  } else if (control == main_window::kClear) {
     PressClear();
-  } else if (control == "Command3" || control == "ItemEnd") {
+  } else if (control == main_window::kEnd || control == main_window::kEndItem) {
     application_.Quit();
-  } else if (control == "ItemKazu") {
+  } else if (control == main_window::kSettingsItem) {
     application_.ShowDialog(kind_);
-  } else if (control == "Command1" || control == "Command2") {
-    PrintBox(control == "Command1" ? SheetSide::Problems : SheetSide::Answers);
-  } else if (control == "ItemMon" || control == "ItenKai") {
-    TransferBox(control == "ItemMon" ? SheetSide::Problems : SheetSide::Answers);
-  } else if (control == "ItemPdf") {
+  } else if (control == main_window::kPrintProblems || control == main_window::kPrintAnswers) {
+    PrintBox(control == main_window::kPrintProblems ? SheetSide::Problems : SheetSide::Answers);
+  } else if (control == main_window::kTransferProblems || control == main_window::kTransferAnswers) {
+    TransferBox(control == main_window::kTransferProblems ? SheetSide::Problems : SheetSide::Answers);
+  } else if (control == main_window::kSavePdf) {
     SavePdf();
-  } else if (control == "ItemPreview") {
+  } else if (control == main_window::kPreview) {
     ShowPreview();
   }
 }
 
 void MainWindowForm::PrintBox(SheetSide side) {
   Printer* printer = application_.Services().printer;
-  const std::u16string& box = At(side == SheetSide::Problems ? "Text1" : "Text2").text;
+  const std::u16string& box = At(BoxOf(side)).text;
   const PrintJob job = PrintJobFor(kind_, side, box, application_.State().ProblemLimit);
   if (printer != nullptr) PrintSheet(*printer, job);
 }
@@ -105,7 +112,7 @@ void MainWindowForm::TransferBox(SheetSide side) {
     ShowStatus(kNoWordProcessor);
     return;
   }
-  const std::u16string& box = At(side == SheetSide::Problems ? "Text1" : "Text2").text;
+  const std::u16string& box = At(BoxOf(side)).text;
   const ServiceResult transferred =
       TransferSheet(*services.clipboard, *services.documents, kind_, side, box);
   ShowStatus(transferred.Succeeded() ? u"" : transferred.message);
@@ -113,8 +120,8 @@ void MainWindowForm::TransferBox(SheetSide side) {
 
 SheetPages MainWindowForm::BothSheets() const {
   const Integer limit = application_.State().ProblemLimit;
-  return {PrintJobFor(kind_, SheetSide::Problems, At("Text1").text, limit),
-          PrintJobFor(kind_, SheetSide::Answers, At("Text2").text, limit)};
+  return {PrintJobFor(kind_, SheetSide::Problems, At(main_window::kProblemSheet).text, limit),
+          PrintJobFor(kind_, SheetSide::Answers, At(main_window::kAnswerSheet).text, limit)};
 }
 
 void MainWindowForm::SavePdf() {
@@ -177,7 +184,7 @@ void MainWindowForm::PressClear() {
     cleared = ClearNormalSheet(state, Boxes());
   } else if (state.ProblemCount > 0) {
     // The header takes the title from the column dialog, which reading it creates when missing.
-    const std::u16string title = application_.SettingsDialogOf(SheetKind::Column).Text("Text3");
+    const std::u16string title = application_.SettingsDialogOf(SheetKind::Column).Text(settings_dialog::kTitle);
     cleared = ClearColumnSheet(state, Boxes(), title);
   }
   if (cleared) ShowStatus(u"");

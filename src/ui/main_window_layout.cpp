@@ -2,19 +2,23 @@
 
 #include <string>
 
+#include "ui/main_window_controls.h"
+
 namespace tavimo {
 
 namespace {
 
-Control Make(std::string name, ControlKind kind, std::u16string caption, TwipRect geometry,
-             double points, std::string container = "") {
-  return DesignedControl(std::move(name), kind, std::move(caption), std::move(container), geometry,
-                         points);
+namespace window = main_window;
+
+Control Make(std::string_view name, ControlKind kind, std::u16string caption, TwipRect geometry,
+             double points, std::string_view container = "") {
+  return DesignedControl(std::string(name), kind, std::move(caption), std::string(container),
+                         geometry, points);
 }
 
 // The big command buttons above the sheets start disabled, until the first "完了".
-Control Command(std::string name, std::u16string caption, int left, Rgb background) {
-  Control button = Make(std::move(name), ControlKind::CommandButton, std::move(caption),
+Control Command(std::string_view name, std::u16string caption, int left, Rgb background) {
+  Control button = Make(name, ControlKind::CommandButton, std::move(caption),
                         {left, 240, 1815, 705}, 20.25);
   button.graphical = true;
   button.backColor = background;
@@ -22,15 +26,15 @@ Control Command(std::string name, std::u16string caption, int left, Rgb backgrou
   return button;
 }
 
-Control PrintButton(std::string name, int left) {
+Control PrintButton(std::string_view name, int left) {
   Control button =
-      Make(std::move(name), ControlKind::CommandButton, u"印刷", {left, 1320, 1455, 615}, 14.25);
+      Make(name, ControlKind::CommandButton, u"印刷", {left, 1320, 1455, 615}, 14.25);
   button.enabled = false;
   return button;
 }
 
-Control MenuItem(std::string name, std::u16string caption, std::string menu = "") {
-  return Make(std::move(name), ControlKind::MenuItem, std::move(caption), {}, 9, std::move(menu));
+Control MenuItem(std::string_view name, std::u16string caption, std::string_view menu = "") {
+  return Make(name, ControlKind::MenuItem, std::move(caption), {}, 9, menu);
 }
 
 }  // namespace
@@ -40,46 +44,46 @@ std::vector<Control> MainWindowControls(SheetKind kind) {
   using K = ControlKind;
   std::vector<Control> c;
 
-  Control title = Make("Label7", K::Label, u"Tavimo", {120, 240, normal ? 6135 : 6495, 735}, 30);
+  Control title = Make(window::kProgramTitle, K::Label, u"Tavimo", {120, 240, normal ? 6135 : 6495, 735}, 30);
   title.font.italic = true;
   title.foreColor = normal ? kNavy : kDarkRed;
   c.push_back(title);
   if (!normal) {
-    Control column = Make("Label1", K::Label, u"（筆算）", {5160, 600, 1215, 495}, 18);
+    Control column = Make(window::kColumnLabel, K::Label, u"（筆算）", {5160, 600, 1215, 495}, 18);
     column.font.italic = true;
     column.foreColor = kDarkRed;
     c.push_back(column);
   }
 
-  c.push_back(Command("Command12", u"次へ", 6480, kPaleYellow));
-  c.push_back(Command("Command11", u"戻る", 8640, kLightGrey));
-  c.push_back(Command("Command4", u"クリア", 10800, kLightGrey));
-  c.push_back(Command("Command3", u"終了", 12960, kLightGrey));
+  c.push_back(Command(window::kNext, u"次へ", 6480, kPaleYellow));
+  c.push_back(Command(window::kBack, u"戻る", 8640, kLightGrey));
+  c.push_back(Command(window::kClear, u"クリア", 10800, kLightGrey));
+  c.push_back(Command(window::kEnd, u"終了", 12960, kLightGrey));
 
   // Column rows line up only in a face where every full-width character takes one cell.
-  Control problems = Make("Text1", K::TextBox, u"",
+  Control problems = Make(window::kProblemSheet, K::TextBox, u"",
                           normal ? TwipRect{840, 1140, 6615, 9375} : TwipRect{600, 1140, 7095, 9375},
                           11.25);
   if (!normal) problems.font.face = kFixedPitchGothic;
   problems.multiLine = true;
   c.push_back(problems);
-  Control answers = Make("Text2", K::TextBox, u"", {8040, 1140, 6615, 9375}, 11.25);
+  Control answers = Make(window::kAnswerSheet, K::TextBox, u"", {8040, 1140, 6615, 9375}, 11.25);
   answers.multiLine = true;
   c.push_back(answers);
-  c.push_back(PrintButton("Command1", 5880));
-  c.push_back(PrintButton("Command2", 13080));
+  c.push_back(PrintButton(window::kPrintProblems, 5880));
+  c.push_back(PrintButton(window::kPrintAnswers, 13080));
 
   // Tells the user why a command could not act; empty otherwise.
-  c.push_back(Make("StatusBar1", K::StatusBar, u"", {0, 10650, 15120, 330}, 9));
+  c.push_back(Make(window::kStatusLine, K::StatusBar, u"", {0, 10650, 15120, 330}, 9));
 
-  c.push_back(MenuItem("ItemKazu", u"数の設定"));
-  c.push_back(MenuItem("ItemEnd", u"終了"));
-  c.push_back(MenuItem("ItemTen", u"Wordへ転送"));
-  c.push_back(MenuItem("ItemMon", u"問題", "ItemTen"));
-  c.push_back(MenuItem("ItenKai", u"解答", "ItemTen"));
+  c.push_back(MenuItem(window::kSettingsItem, u"数の設定"));
+  c.push_back(MenuItem(window::kEndItem, u"終了"));
+  c.push_back(MenuItem(window::kTransferMenu, u"Wordへ転送"));
+  c.push_back(MenuItem(window::kTransferProblems, u"問題", window::kTransferMenu));
+  c.push_back(MenuItem(window::kTransferAnswers, u"解答", window::kTransferMenu));
   // Both sheets as one PDF file, and a look at the printed pages before paper is spent.
-  c.push_back(MenuItem("ItemPdf", u"PDFに保存…"));
-  c.push_back(MenuItem("ItemPreview", u"印刷プレビュー"));
+  c.push_back(MenuItem(window::kSavePdf, u"PDFに保存…"));
+  c.push_back(MenuItem(window::kPreview, u"印刷プレビュー"));
   return c;
 }
 

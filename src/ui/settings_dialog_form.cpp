@@ -1,7 +1,10 @@
 #include "ui/settings_dialog_form.h"
 
+#include <algorithm>
+
 #include "settings/apply_settings.h"
 #include "settings/dialog_rules.h"
+#include "settings/settings_dialog_controls.h"
 #include "settings/switch_sheet_kind.h"
 #include "ui/application.h"
 #include "ui/main_window_form.h"
@@ -25,8 +28,8 @@ void SettingsDialogForm::Load() {
 }
 
 void SettingsDialogForm::LostFocus(std::string_view control) {
-  if (control == "Text1") ApplyMinimumBoxRule(*this);
-  if (control == "Text2") ApplyMaximumBoxRule(*this);
+  if (control == settings_dialog::kMinimum) ApplyMinimumBoxRule(*this);
+  if (control == settings_dialog::kMaximum) ApplyMaximumBoxRule(*this);
 }
 
 bool SettingsDialogForm::IsSelected(std::string_view option) const { return At(option).value; }
@@ -44,21 +47,20 @@ void SettingsDialogForm::SetEnabled(std::string_view control, bool enabled) {
 }
 
 void SettingsDialogForm::OnClick(std::string_view control) {
-  if (control == "Command1") {
+  if (control == settings_dialog::kDone) {
     Apply();
-  } else if (control == "Command2") {
+  } else if (control == settings_dialog::kSwitchKind) {
     SwitchSheetKind(*this, application_.State(), application_);
-  } else if (control == "Label5" || control == "Label6" || control == "Label2" ||
-             control == "Text1" || control == "Text2") {
+  } else if (std::ranges::find(settings_dialog::kFreeRangeParts, control) !=
+             settings_dialog::kFreeRangeParts.end()) {
     SelectFreeRange(*this);
   }
 }
 
 void SettingsDialogForm::OnOptionSelected(std::string_view option) {
-  if (option == "Option3" || option == "Option4" || option == "Option5" || option == "Option6" ||
-      option == "Option7") {
+  if (std::ranges::find(settings_dialog::kOperations, option) != settings_dialog::kOperations.end()) {
     ApplyOperationRule(*this, option);
-  } else if (option == "Option20") {
+  } else if (option == settings_dialog::kCarryRequired) {
     ApplyMaximumRule(*this);
   }
 }

@@ -4,7 +4,7 @@
 
 #include "core/sheet_header.h"
 #include "core/sheet_text.h"
-#include "normal/cut_last_problem.h"
+#include "core/cut_last_problem.h"
 #include "normal/problem_line.h"
 
 namespace tavimo {

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "qt/twips.h"
+#include "qt/windows/twips.h"
 
 namespace tavimo {
 

@@ -8,8 +8,8 @@
 
 #include "core/random_source.h"
 #include "output/platform_services.h"
-#include "qt/form_window.h"
-#include "qt/window_set.h"
+#include "qt/windows/form_window.h"
+#include "qt/windows/window_set.h"
 #include "ui/application.h"
 
 class QAction;

@@ -1,5 +1,3 @@
-#include "qt/script_replay.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -9,7 +7,8 @@
 #include "cli/driver.h"
 #include "cli/driver_services.h"
 #include "desktop_session.h"
-#include "qt/launch_options.h"
+#include "qt/launch/launch_options.h"
+#include "script/script_player.h"
 #include "suite_registry.h"
 
 namespace tavimo {
@@ -63,9 +62,9 @@ class ScriptReplayTest : public QObject {
     DesktopSession session(seed, std::nullopt, PlatformServices{&printer, &clipboard, &sink});
     std::ifstream replayScript(path.toStdString(), std::ios::binary);
     std::ostringstream replayDumps;
-    const auto error = ReplayScript(replayScript, session.windows, replayDumps, [&] {
-      return OutputRecord{clipboard.Text(), printed, documents};
-    });
+    ScriptStage stage{session.app, session.windows, replayDumps,
+                      [&] { return OutputRecord{clipboard.Text(), printed, documents}; }};
+    const auto error = PlayScript(replayScript, stage);
     DesktopSession::Settle();
 
     QCOMPARE(replayDumps.str(), driverDumps.str());
@@ -88,7 +87,7 @@ class ScriptReplayTest : public QObject {
                                   << "a.tavimo"
                                   << "a.png";
     QTest::newRow("robustness: value missing")
-        << QStringList{"tavimo", "--replay"} << "--replay needs a value"
+        << QStringList{"tavimo", "--replay"} << "Missing value after '--replay'."
         << ""
         << "";
     QTest::newRow("robustness: seed not a number")
@@ -96,7 +95,11 @@ class ScriptReplayTest : public QObject {
         << ""
         << "";
     QTest::newRow("robustness: unknown option")
-        << QStringList{"tavimo", "--help"} << "unexpected argument '--help'"
+        << QStringList{"tavimo", "--help"} << "Unknown option 'help'."
+        << ""
+        << "";
+    QTest::newRow("robustness: a file given without an option")
+        << QStringList{"tavimo", "a.tavimo"} << "unexpected argument 'a.tavimo'"
         << ""
         << "";
   }

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "qt/form_window.h"
-#include "qt/window_set.h"
+#include "qt/windows/form_window.h"
+#include "qt/windows/window_set.h"
 #include "ui/application.h"
 
 namespace tavimo {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "output/document_sink.h"
+#include "output/printer.h"
+
+namespace tavimo {
+
+// Makes the printer and the document sink that write into folders (PDF and OpenDocument files)
+// instead of reaching a printer and a word processor; the desktop toolkit draws and writes them,
+// so whoever runs the program without a display gets them from outside.
+class FolderOutputs {
+ public:
+  virtual ~FolderOutputs() = default;
+  // Confirms the dialog and writes each job as DIR/print-001.pdf, DIR/print-002.pdf, …
+  virtual std::unique_ptr<Printer> PdfPrinter(const std::string& folder) = 0;
+  // Writes each new document as DIR/document-001.odt, DIR/document-002.odt, …
+  virtual std::unique_ptr<DocumentSink> DocumentFolder(const std::string& folder) = 0;
+};
+
+}  // namespace tavimo

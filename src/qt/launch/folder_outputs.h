@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPageSize>
+
+#include "output/folder_outputs.h"
+#include "qt/font_faces.h"
+
+namespace tavimo {
+
+// The headless driver's printer and word processor, writing into folders: PDF files on the paper
+// given (A4 for tavimo-cli) and OpenDocument text files that nobody opens. Needs a
+// QGuiApplication (the offscreen platform will do).
+class QtFolderOutputs final : public FolderOutputs {
+ public:
+  explicit QtFolderOutputs(QPageSize paper = QPageSize(QPageSize::A4)) : paper_(paper) {}
+
+  std::unique_ptr<Printer> PdfPrinter(const std::string& folder) override;
+  std::unique_ptr<DocumentSink> DocumentFolder(const std::string& folder) override;
+
+ private:
+  QPageSize paper_;
+  FontFaces faces_;
+};
+
+}  // namespace tavimo

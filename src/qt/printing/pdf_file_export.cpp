@@ -1,0 +1,36 @@
+#include "qt/printing/pdf_file_export.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+#include "qt/printing/sheet_pdf.h"
+
+namespace tavimo {
+
+namespace {
+
+QString AskForFile(QWidget* parent) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("PDFに保存"),
+                                      QDir(folder).filePath(QStringLiteral("プリント.pdf")),
+                                      QStringLiteral("PDF (*.pdf)"));
+}
+
+}  // namespace
+
+PdfFileExport::PdfFileExport(FontFaces& faces, std::function<QWidget*()> parent,
+                             std::function<QString(QWidget*)> chooseFile)
+    : faces_(faces), parent_(std::move(parent)), chooseFile_(std::move(chooseFile)) {
+  if (!chooseFile_) chooseFile_ = AskForFile;
+}
+
+ServiceResult PdfFileExport::Save(const SheetPages& pages) {
+  QString path = chooseFile_(parent_ ? parent_() : nullptr);
+  if (path.isEmpty()) return ServiceResult::Cancelled();
+  if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
+  return WriteSheetPdf(path, pages, QPageSize(QPageSize::A4), faces_);
+}
+
+}  // namespace tavimo

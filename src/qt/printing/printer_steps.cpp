@@ -1,0 +1,33 @@
+#include "qt/printing/printer_steps.h"
+
+namespace tavimo {
+
+ServiceResult PrinterSteps::SetFontFace(std::u16string_view face) {
+  if (face.empty()) return ServiceResult::Failed(u"書体の名前がありません。");
+  face_.assign(face);
+  return ServiceResult::Success();
+}
+
+ServiceResult PrinterSteps::SetFontSize(double points) {
+  if (!(points > 0)) return ServiceResult::Failed(u"文字の大きさが正しくありません。");
+  points_ = points;
+  return ServiceResult::Success();
+}
+
+ServiceResult PrinterSteps::Print(QPrinter& printer, std::u16string_view text) {
+  if (painter_ == nullptr) painter_ = std::make_unique<SheetPagePainter>(printer, faces_);
+  if (!painter_->Draw(text, face_, points_)) {
+    return ServiceResult::Failed(u"プリンターに書き込めません。");
+  }
+  return ServiceResult::Success();
+}
+
+ServiceResult PrinterSteps::EndDocument() {
+  // Nothing drawn means nothing to release: no empty sheet comes out of the printer.
+  if (painter_ == nullptr) return ServiceResult::Failed(u"印刷する内容がありません。");
+  const bool ended = painter_->End();
+  painter_.reset();
+  return ended ? ServiceResult::Success() : ServiceResult::Failed(u"印刷を終えられませんでした。");
+}
+
+}  // namespace tavimo

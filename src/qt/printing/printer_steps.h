@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/sheet_faces.h"
+#include "output/service_result.h"
+#include "qt/font_faces.h"
+#include "qt/printing/sheet_page_painter.h"
+
+class QPrinter;
+
+namespace tavimo {
+
+// The size text prints in until a job sets one.
+inline constexpr double kStartingPoints = 12;
+
+// The steps of a print job on a Qt printer, shared by the system printer and the PDF files of the
+// headless driver: face and size are kept until the text comes, the text is drawn by the sheet
+// page painter, and the end of the document releases the job.
+class PrinterSteps {
+ public:
+  explicit PrinterSteps(FontFaces& faces) : faces_(faces) {}
+
+  ServiceResult SetFontFace(std::u16string_view face);
+  ServiceResult SetFontSize(double points);
+  ServiceResult Print(QPrinter& printer, std::u16string_view text);
+  ServiceResult EndDocument();
+
+ private:
+  FontFaces& faces_;
+  // Face and size stay from job to job until a job sets them, as a printer's do.
+  std::u16string face_ = kProportionalGothic;
+  double points_ = kStartingPoints;
+  std::unique_ptr<SheetPagePainter> painter_;
+};
+
+}  // namespace tavimo

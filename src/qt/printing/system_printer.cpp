@@ -1,0 +1,31 @@
+#include "qt/printing/system_printer.h"
+
+#include <QLabel>
+#include <QPrintDialog>
+#include <QSpinBox>
+
+namespace tavimo {
+
+SystemPrinter::SystemPrinter(QPrinter& printer, FontFaces& faces, std::function<QWidget*()> parent)
+    : printer_(printer), steps_(faces), parent_(std::move(parent)) {}
+
+ServiceResult SystemPrinter::ShowSetupDialog() {
+  QPrintDialog dialog(&printer_, parent_ ? parent_() : nullptr);
+  dialog.setWindowTitle(QStringLiteral("プリンターの設定"));
+  // The print-setup form: printer (a PDF file being one), paper and orientation. A sheet is one
+  // job of its whole text, so there is no page range, and one copy per press of "印刷".
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"))) {
+    copies->setValue(1);
+    copies->hide();
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+      if (label->buddy() == copies) label->hide();
+    }
+  }
+  if (dialog.exec() != QDialog::Accepted) return ServiceResult::Cancelled();
+  printer_.setCopyCount(1);
+  printer_.setPrintRange(QPrinter::AllPages);
+  return ServiceResult::Success();
+}
+
+}  // namespace tavimo

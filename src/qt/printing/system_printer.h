@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPrinter>
+#include <functional>
+
+#include "output/printer.h"
+#include "qt/printing/printer_steps.h"
+
+class QWidget;
+
+namespace tavimo {
+
+// The system printer behind the print-setup dialog: the user picks the printer, its paper and
+// orientation, and every later job goes there. The printer is shared with the preview, which so
+// shows the paper the user chose.
+class SystemPrinter final : public Printer {
+ public:
+  // parent gives the window the dialog belongs to when it opens (null: none).
+  SystemPrinter(QPrinter& printer, FontFaces& faces, std::function<QWidget*()> parent);
+
+  ServiceResult ShowSetupDialog() override;
+  ServiceResult SetFontFace(std::u16string_view face) override { return steps_.SetFontFace(face); }
+  ServiceResult SetFontSize(double points) override { return steps_.SetFontSize(points); }
+  ServiceResult Print(std::u16string_view text) override { return steps_.Print(printer_, text); }
+  ServiceResult EndDocument() override { return steps_.EndDocument(); }
+
+ private:
+  QPrinter& printer_;
+  PrinterSteps steps_;
+  std::function<QWidget*()> parent_;
+};
+
+}  // namespace tavimo

@@ -1,0 +1,140 @@
+#include "qt/windows/control_widgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "qt/windows/box_text.h"
+#include "qt/windows/twips.h"
+
+namespace tavimo {
+
+namespace {
+
+QColor ToQColor(Rgb colour) {
+  return QColor(colour.red, colour.green, colour.blue);
+}
+
+// Text colours hold in the active and inactive window; a disabled control keeps the style's grey.
+void SetTextColour(QWidget& widget, Rgb colour) {
+  QPalette palette = widget.palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, ToQColor(colour));
+    palette.setColor(group, QPalette::ButtonText, ToQColor(colour));
+  }
+  widget.setPalette(palette);
+}
+
+// A graphical button is drawn in its background colour, enabled or not.
+void SetButtonColour(QWidget& widget, Rgb colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Button, ToQColor(colour));
+  widget.setPalette(palette);
+}
+
+QWidget* CreateTextBox(bool multiLine, QWidget* parent) {
+  if (!multiLine) {
+    auto* box = new QLineEdit(parent);
+    // The dialog's boxes are only as tall as their text; Qt's default margins would clip it.
+    box->setTextMargins(0, 0, 0, 0);
+    return box;
+  }
+  auto* box = new QPlainTextEdit(parent);
+  // A sheet's lines are laid out cell by cell; wrapping would break its rows apart.
+  box->setLineWrapMode(QPlainTextEdit::NoWrap);
+  box->setWordWrapMode(QTextOption::NoWrap);
+  return box;
+}
+
+QWidget* CreateWidget(const Control& control, QWidget* parent) {
+  switch (control.kind) {
+    case ControlKind::Label: {
+      auto* label = new QLabel(parent);
+      // Like the designed labels, a caption longer than its label goes on in the next line.
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return label;
+    }
+    case ControlKind::CommandButton:
+      return new QPushButton(parent);
+    case ControlKind::OptionButton: {
+      auto* option = new QRadioButton(parent);
+      // The form alone decides which option of a frame is selected.
+      option->setAutoExclusive(false);
+      return option;
+    }
+    case ControlKind::Frame:
+      return new QGroupBox(parent);
+    case ControlKind::TextBox:
+      return CreateTextBox(control.multiLine, parent);
+    case ControlKind::MenuItem:
+    case ControlKind::StatusBar:
+      break;
+  }
+  return nullptr;
+}
+
+void SetCaption(QWidget& widget, const QString& caption) {
+  if (auto* label = qobject_cast<QLabel*>(&widget)) {
+    if (label->text() != caption) label->setText(caption);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+    if (button->text() != caption) button->setText(caption);
+  } else if (auto* frame = qobject_cast<QGroupBox*>(&widget)) {
+    if (frame->title() != caption) frame->setTitle(caption);
+  }
+}
+
+void SetBoxText(QWidget& widget, std::u16string_view text) {
+  if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
+    const QString shown = ToQString(text);
+    if (line->text() != shown) line->setText(shown);
+  } else if (auto* box = qobject_cast<QPlainTextEdit*>(&widget)) {
+    const QString shown = ToBoxLines(text);
+    if (box->toPlainText() != shown) box->setPlainText(shown);
+  }
+}
+
+// The designed labels fit their captions in the designed face; a stand-in face with more line
+// spacing would cut the last line of a wrapped caption off, so the label grows downwards instead.
+void FitLabelToItsLines(QLabel& label, const Control& control) {
+  const int designed = TwipsToPixels(control.geometry.height, label.logicalDpiY());
+  const int height = std::max(designed, label.heightForWidth(label.width()));
+  if (label.height() != height) label.resize(label.width(), height);
+}
+
+}  // namespace
+
+QWidget* CreateControlWidget(const Control& control, QWidget* parent) {
+  QWidget* widget = CreateWidget(control, parent);
+  if (widget == nullptr) return nullptr;
+  widget->setObjectName(QString::fromStdString(control.name));
+  if (control.foreColor) SetTextColour(*widget, *control.foreColor);
+  if (control.graphical && control.backColor) SetButtonColour(*widget, *control.backColor);
+  return widget;
+}
+
+void RefreshControlWidget(QWidget& widget, const Control& control, const QFont& font) {
+  if (control.kind == ControlKind::TextBox) {
+    SetBoxText(widget, control.text);
+  } else {
+    SetCaption(widget, ToQString(control.caption));
+  }
+  if (auto* option = qobject_cast<QRadioButton*>(&widget)) {
+    if (option->isChecked() != control.value) option->setChecked(control.value);
+  }
+  if (ShownEnabled(widget) != control.enabled) widget.setEnabled(control.enabled);
+  if (widget.font() != font) widget.setFont(font);
+  if (auto* label = qobject_cast<QLabel*>(&widget)) FitLabelToItsLines(*label, control);
+}
+
+bool ShownEnabled(const QWidget& widget) {
+  return widget.parentWidget() == nullptr ? widget.isEnabled()
+                                          : widget.isEnabledTo(widget.parentWidget());
+}
+
+}  // namespace tavimo

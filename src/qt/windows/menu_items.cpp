@@ -1,0 +1,57 @@
+#include "qt/windows/menu_items.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "qt/windows/box_text.h"
+
+namespace tavimo {
+
+namespace {
+
+bool HasItems(const std::vector<Control>& controls, const std::string& menu) {
+  return std::any_of(controls.begin(), controls.end(), [&](const Control& control) {
+    return control.kind == ControlKind::MenuItem && control.container == menu;
+  });
+}
+
+}  // namespace
+
+std::map<std::string, QAction*> BuildMenuBar(
+    QMenuBar& bar, const std::vector<Control>& controls,
+    const std::function<void(const std::string&)>& onClick) {
+  std::map<std::string, QAction*> actions;
+  std::map<std::string, QMenu*> menus;
+  for (const Control& item : controls) {
+    if (item.kind != ControlKind::MenuItem) continue;
+    const QString name = QString::fromStdString(item.name);
+    const QString caption = ToQString(item.caption);
+    QAction* action = nullptr;
+    if (item.container.empty() && HasItems(controls, item.name)) {
+      QMenu* menu = bar.addMenu(caption);
+      menu->setObjectName(name);
+      // Opening a menu is its click.
+      QObject::connect(menu, &QMenu::aboutToShow, menu,
+                       [onClick, name = item.name] { onClick(name); });
+      menus[item.name] = menu;
+      action = menu->menuAction();
+    } else {
+      const auto menu = menus.find(item.container);
+      action = menu != menus.end() ? menu->second->addAction(caption) : bar.addAction(caption);
+      QObject::connect(action, &QAction::triggered, action,
+                       [onClick, name = item.name] { onClick(name); });
+    }
+    action->setObjectName(name);
+    actions[item.name] = action;
+  }
+  return actions;
+}
+
+void RefreshMenuItem(QAction& action, const Control& item) {
+  const QString caption = ToQString(item.caption);
+  if (action.text() != caption) action.setText(caption);
+  if (action.isEnabled() != item.enabled) action.setEnabled(item.enabled);
+}
+
+}  // namespace tavimo
