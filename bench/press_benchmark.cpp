@@ -9,7 +9,9 @@
 #include "column/column_commands.h"
 #include "core/sheet_header.h"
 #include "normal/normal_commands.h"
+#include "settings/settings_dialog_controls.h"
 #include "ui/application.h"
+#include "ui/main_window_controls.h"
 
 namespace {
 
@@ -136,13 +138,14 @@ void WholeSheet(benchmark::State& bench, bool column) {
     RandomSource random(clock, 1);
     Application app(random, {28800, 16200});
     app.Start();
-    if (column) app.Click("KazuSet", "Command2");
-    const std::string dialog = column ? "KazuSet2" : "KazuSet";
-    const std::string main = column ? "Tavimo2" : "Tavimo";
-    if (column) app.Click(dialog, "Option7");
-    app.Type(dialog, "Text2", u"999");
-    app.Click(dialog, "Command1");
-    for (int i = 0; i < 15; ++i) app.Click(main, "Command12");
+    if (column) app.Click(settings_dialog::kNormalDialog, settings_dialog::kSwitchKind);
+    const std::string_view dialog =
+        column ? settings_dialog::kColumnDialog : settings_dialog::kNormalDialog;
+    const std::string_view main = column ? main_window::kColumnWindow : main_window::kNormalWindow;
+    if (column) app.Click(dialog, settings_dialog::kDivision);
+    app.Type(dialog, settings_dialog::kMaximum, u"999");
+    app.Click(dialog, settings_dialog::kDone);
+    for (int i = 0; i < 15; ++i) app.Click(main, main_window::kNext);
     benchmark::DoNotOptimize(app.State().ProblemCount);
   }
 }
@@ -160,14 +163,14 @@ void BM_Apply(benchmark::State& bench) {
   RandomSource random(clock, 1);
   Application app(random, {28800, 16200});
   app.Start();
-  app.Click("KazuSet", "Command1");
-  for (int i = 0; i < 15; ++i) app.Click("Tavimo", "Command12");
+  app.Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
+  for (int i = 0; i < 15; ++i) app.Click(main_window::kNormalWindow, main_window::kNext);
   for (auto _ : bench) {
-    app.Click("Tavimo", "ItemKazu");
-    app.Type("KazuSet", "Text1", u"0");
-    app.Type("KazuSet", "Text2", u"9999");
-    app.Click("KazuSet", "Option2");
-    app.Click("KazuSet", "Command1");
+    app.Click(main_window::kNormalWindow, main_window::kSettingsItem);
+    app.Type(settings_dialog::kNormalDialog, settings_dialog::kMinimum, u"0");
+    app.Type(settings_dialog::kNormalDialog, settings_dialog::kMaximum, u"9999");
+    app.Click(settings_dialog::kNormalDialog, settings_dialog::kCarryNone);
+    app.Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
   }
 }
 BENCHMARK(BM_Apply);

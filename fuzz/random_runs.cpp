@@ -1,11 +1,14 @@
 // Seeded random runs of the headless driver, for the sanitizer build in CI: the same scripts as
 // the fuzzer makes, from a fixed sequence of seeds. Given files instead of a count, it replays
-// them as fuzzer inputs (inputs that once broke a promise are kept under fuzz/regressions).
+// them: fuzzer inputs, or the scripts that fuzzer inputs became (".tavimo", one line a line), as
+// the inputs that once broke a promise are kept under fuzz/regressions, so that they keep their
+// meaning when the fuzzer's decoding changes.
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string>
 #include <string_view>
 
 #include "script_fuzz.h"
@@ -17,11 +20,20 @@ int Report(int runs, int failures) {
   return failures == 0 ? 0 : 1;
 }
 
-bool Broken(const std::vector<std::uint8_t>& bytes, std::uint64_t seed, const char* what) {
-  const std::string broken =
-      tavimo::PlayAndCheck(tavimo::ScriptFromBytes(bytes.data(), bytes.size()), seed);
+bool Broken(const std::vector<std::string>& lines, std::uint64_t seed, const char* what) {
+  const std::string broken = tavimo::PlayAndCheck(lines, seed);
   if (!broken.empty()) std::fprintf(stderr, "%s: %s\n", what, broken.c_str());
   return !broken.empty();
+}
+
+bool Broken(const std::vector<std::uint8_t>& bytes, std::uint64_t seed, const char* what) {
+  return Broken(tavimo::ScriptFromBytes(bytes.data(), bytes.size()), seed, what);
+}
+
+std::vector<std::string> LinesOf(std::ifstream& file) {
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace
@@ -34,8 +46,13 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (int i = 1; i < argc; ++i) {
       std::ifstream file(argv[i], std::ios::binary);
-      const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
-      failures += Broken(bytes, 1, argv[i]);  // the fuzzer runs every input with seed 1
+      // The fuzzer runs every input with seed 1.
+      if (std::string_view(argv[i]).ends_with(".tavimo")) {
+        failures += Broken(LinesOf(file), 1, argv[i]);
+      } else {
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+        failures += Broken(bytes, 1, argv[i]);
+      }
     }
     return Report(argc - 1, failures);
   }

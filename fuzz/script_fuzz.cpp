@@ -7,31 +7,35 @@
 #include "cli/driver.h"
 #include "core/sheet_header.h"
 #include "core/sheet_text.h"
+#include "ui/application.h"
+#include "ui/main_window_controls.h"
+#include "ui/main_window_layout.h"
+#include "ui/settings_dialog_layout.h"
 
 namespace tavimo {
 
 namespace {
 
-// Every window with every control a script can name, and a few it cannot.
+// Every window with every control its form has, as the forms design them; presses of "次へ" and
+// "戻る" come more often, as they do for a user; and a few targets no script can name.
 const std::vector<std::string>& Targets() {
   static const std::vector<std::string> targets = [] {
     std::vector<std::string> all;
-    for (const char* dialog : {"KazuSet", "KazuSet2"}) {
-      for (const char* control :
-           {"Label1", "Frame4", "Text3", "Frame1", "Option3", "Option4", "Option5", "Option6",
-            "Option7", "Frame2", "Option8", "Label5", "Text1", "Label6", "Label2", "Text2",
-            "Label3", "Option11", "Option12", "Option13", "Option14", "Option15", "Option16",
-            "Option17", "Option18", "Option19", "Frame3", "Option1", "Option2", "Option20",
-            "Frame5", "Option10", "Option9", "Command2", "Label4", "Command1"}) {
-        all.push_back(std::string(dialog) + "." + control);
+    const auto add = [&all](std::string_view window, std::string_view control) {
+      all.push_back(std::string(window) + "." + std::string(control));
+    };
+    for (SheetKind kind : {SheetKind::Normal, SheetKind::Column}) {
+      for (const Control& control : SettingsDialogControls(kind)) {
+        add(SettingsDialogName(kind), control.name);
       }
     }
-    for (const char* window : {"Tavimo", "Tavimo2"}) {
-      for (const char* control :
-           {"Label7", "Label1", "Command12", "Command11", "Command4", "Command3", "Text1", "Text2",
-            "Command1", "Command2", "StatusBar1", "ItemKazu", "ItemEnd", "ItemTen", "ItemMon",
-            "ItenKai", "Command12", "Command12", "Command12", "Command11"}) {
-        all.push_back(std::string(window) + "." + control);
+    for (SheetKind kind : {SheetKind::Normal, SheetKind::Column}) {
+      for (const Control& control : MainWindowControls(kind)) {
+        add(MainWindowName(kind), control.name);
+      }
+      for (std::string_view often :
+           {main_window::kNext, main_window::kNext, main_window::kNext, main_window::kBack}) {
+        add(MainWindowName(kind), often);
       }
     }
     all.push_back("Nowhere.Command1");
@@ -114,7 +118,8 @@ std::string CheckSheets(const Application& app, bool columnBoxTyped) {
   if (s.AnswerText.empty()) {
     return s.ProblemCount == 0 ? "" : "problems without an answer sheet";
   }
-  const SheetKind kind = app.FindWindow("Tavimo2") != nullptr || app.FindWindow("KazuSet2") != nullptr
+  const SheetKind kind = app.FindWindow(MainWindowName(SheetKind::Column)) != nullptr ||
+                                 app.FindWindow(SettingsDialogName(SheetKind::Column)) != nullptr
                              ? SheetKind::Column
                              : SheetKind::Normal;
   const std::u16string answerHeader = AnswerHeader(kind, s.PrintTitle);
@@ -147,7 +152,9 @@ std::string PlayAndCheck(const std::vector<std::string>& lines, std::uint64_t se
   std::ostringstream ignored;
   for (const std::string& line : lines) {
     if (driver.HasEnded()) break;
-    const bool typesIntoColumnBox = line.starts_with("type Tavimo2.Text1");
+    const bool typesIntoColumnBox =
+        line.starts_with("type " + std::string(main_window::kColumnWindow) + "." +
+                         std::string(main_window::kProblemSheet));
     if (driver.Execute(line, ignored)) continue;  // refused lines end a real run; here they are skipped
     columnBoxTyped |= typesIntoColumnBox;
     ignored.str("");

@@ -8,6 +8,8 @@
 #include "cli/driver.h"
 #include "core/sheet_header.h"
 #include "core/sheet_text.h"
+#include "settings/settings_dialog_controls.h"
+#include "ui/main_window_controls.h"
 
 namespace tavimo {
 namespace {
@@ -22,17 +24,17 @@ class Walk {
   void Step() {
     const int roll = Below(100);
     if (roll < 55) {
-      Run(Main() + ".Command12");
+      Run(Main() + Name(main_window::kNext));
     } else if (roll < 67) {
-      Run(Main() + ".Command11");
+      Run(Main() + Name(main_window::kBack));
     } else if (roll < 71) {
-      Run(Main() + ".Command4");
+      Run(Main() + Name(main_window::kClear));
     } else if (roll < 93) {
       ApplyOtherSettings();
     } else {
-      Run(Main() + ".ItemKazu");
-      Run(Dialog() + ".Command2");
-      Run(Dialog() + ".Command1");
+      Run(Main() + Name(main_window::kSettingsItem));
+      Run(Dialog() + Name(settings_dialog::kSwitchKind));
+      Run(Dialog() + Name(settings_dialog::kDone));
     }
   }
 
@@ -71,9 +73,13 @@ class Walk {
 
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
 
-  bool IsColumn() const { return driver_.App().FindWindow("Tavimo2") != nullptr; }
-  std::string Main() const { return IsColumn() ? "Tavimo2" : "Tavimo"; }
-  std::string Dialog() const { return IsColumn() ? "KazuSet2" : "KazuSet"; }
+  bool IsColumn() const { return driver_.App().FindWindow(main_window::kColumnWindow) != nullptr; }
+  std::string Main() const {
+    return std::string(IsColumn() ? main_window::kColumnWindow : main_window::kNormalWindow);
+  }
+  std::string Dialog() const {
+    return std::string(IsColumn() ? settings_dialog::kColumnDialog : settings_dialog::kNormalDialog);
+  }
 
   void Run(const std::string& target, const std::string& verb = "click") {
     std::ostringstream ignored;
@@ -82,19 +88,29 @@ class Walk {
   }
 
   void ApplyOtherSettings() {
-    Run(Main() + ".ItemKazu");
-    const char* operations[] = {"Option3", "Option4", "Option5", "Option6", "Option7"};
-    Run(Dialog() + "." + operations[Below(5)]);
-    Run(Dialog() + ".Option" + std::to_string(Below(3) == 0 ? 8 : 11 + Below(9)));
-    const char* carries[] = {"Option1", "Option2", "Option20"};
-    Run(Dialog() + "." + carries[Below(3)]);
-    Run(Dialog() + (Below(2) == 0 ? ".Option9" : ".Option10"));
+    namespace dialog = settings_dialog;
+    Run(Main() + Name(main_window::kSettingsItem));
+    Run(Dialog() + Name(dialog::kOperations[Below(5)]));
+    Run(Dialog() + Name(dialog::RangeOption(Below(3) == 0 ? 0 : 1 + Below(9))));
+    const std::string_view carries[] = {dialog::kCarryMixed, dialog::kCarryNone,
+                                        dialog::kCarryRequired};
+    Run(Dialog() + Name(carries[Below(3)]));
+    Run(Dialog() + Name(Below(2) == 0 ? dialog::kTwelveProblems : dialog::kFifteenProblems));
     const int low = Below(10) == 0 ? Below(10000) : Below(60);
     const int high = low + Below(10) * Below(300) - Below(3);
-    Run(Dialog() + ".Text1 " + std::to_string(low), "type");
-    Run(Dialog() + ".Text2 " + std::to_string(high), "type");
-    if (Below(4) == 0) Run(Dialog() + ".Text3 ドリル （" + std::to_string(Below(9)) + "）", "type");
-    Run(Dialog() + ".Command1");
+    Run(Dialog() + Name(dialog::kMinimum) + " " + std::to_string(low), "type");
+    Run(Dialog() + Name(dialog::kMaximum) + " " + std::to_string(high), "type");
+    if (Below(4) == 0) {
+      Run(Dialog() + Name(dialog::kTitle) + " ドリル （" + std::to_string(Below(9)) + "）", "type");
+    }
+    Run(Dialog() + Name(dialog::kDone));
+  }
+
+  // ".CONTROL", to follow a window's name in a script line.
+  static std::string Name(std::string_view control) {
+    std::string name(1, '.');
+    name.append(control);
+    return name;
   }
 
   Driver driver_;

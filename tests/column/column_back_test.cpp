@@ -15,7 +15,6 @@ namespace {
 
 using testing::ColumnSheet;
 using testing::Lines;
-using testing::SameState;
 
 const std::vector<std::u16string_view> kRowOneTwoBlocks = {
     u"[1]（１）[7]（２）[1]", u"", u"[4]２３[8]４５６", u"[2]＋[2]５[6]＋[2]７８", u"[2]{5}[5]{6}"};
@@ -84,7 +83,7 @@ TEST(ColumnBack, StopsAtTheUndoFloor) {
   EXPECT_TRUE(sheet.Back());
   const ColumnSheet atFloor = sheet;
   EXPECT_FALSE(sheet.Back());
-  EXPECT_TRUE(SameState(atFloor.state, sheet.state));
+  EXPECT_EQ(atFloor.state, sheet.state);
   EXPECT_SHEET_EQ(atFloor.problems, sheet.problems);
   EXPECT_SHEET_EQ(atFloor.answers, sheet.answers);
 }
@@ -93,7 +92,7 @@ TEST(ColumnBack, OnAnEmptySheetDoesNothing) {
   ColumnSheet sheet(kOpAdd);
   const ColumnSheet before = sheet;
   EXPECT_FALSE(sheet.Back());
-  EXPECT_TRUE(SameState(before.state, sheet.state));
+  EXPECT_EQ(before.state, sheet.state);
   EXPECT_SHEET_EQ(before.problems, sheet.problems);
 }
 

@@ -11,7 +11,6 @@ namespace tavimo {
 namespace {
 
 using testing::ColumnSheet;
-using testing::SameState;
 
 struct TitleCase {
   const char* name;
@@ -47,7 +46,7 @@ TEST(ColumnClear, OnAnEmptySheetDoesNothingNotEvenTheTitle) {
   ColumnSheet sheet(kOpAdd);
   const ColumnSheet before = sheet;
   EXPECT_FALSE(ClearColumnSheet(sheet.state, sheet.Boxes(), u"別の題"));
-  EXPECT_TRUE(SameState(before.state, sheet.state));
+  EXPECT_EQ(before.state, sheet.state);
   EXPECT_SHEET_EQ(before.problems, sheet.problems);
   EXPECT_SHEET_EQ(before.answers, sheet.answers);
 }

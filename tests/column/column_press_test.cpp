@@ -12,7 +12,6 @@ namespace tavimo {
 namespace {
 
 using testing::ColumnSheet;
-using testing::SameState;
 
 class ColumnPress : public ::testing::Test {
  protected:
@@ -24,7 +23,7 @@ class ColumnPress : public ::testing::Test {
   void ExpectUnchangedBy(ColumnSheet& sheet, PressOutcome expected) {
     const ColumnSheet before = sheet;
     EXPECT_EQ(Press(sheet), expected);
-    EXPECT_TRUE(SameState(before.state, sheet.state));
+    EXPECT_EQ(before.state, sheet.state);
     EXPECT_SHEET_EQ(before.problems, sheet.problems);
     EXPECT_SHEET_EQ(before.answers, sheet.answers);
   }
@@ -79,7 +78,7 @@ TEST_F(ColumnPress, PlacingWithoutRoomOrOperationChangesNothing) {
     sheet->state.OperandB = 5;
     const ColumnSheet before = *sheet;
     PlaceColumnProblem(sheet->state, sheet->Boxes());
-    EXPECT_TRUE(SameState(before.state, sheet->state));
+    EXPECT_EQ(before.state, sheet->state);
     EXPECT_SHEET_EQ(before.problems, sheet->problems);
   }
 }

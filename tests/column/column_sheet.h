@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 #include "column/column_apply.h"
@@ -11,6 +10,7 @@
 #include "core/sheet_header.h"
 #include "core/sheet_text.h"
 #include "core/worksheet_state.h"
+#include "support/state_printer.h"
 
 namespace tavimo::testing {
 
@@ -79,19 +79,5 @@ struct ColumnSheet {
   std::u16string problems;  // Text1
   std::u16string answers;   // Text2
 };
-
-// Every field of the state, for checks that a command changed nothing at all.
-inline auto FieldsOf(const WorksheetState& s) {
-  return std::tie(s.OperandA, s.OperandB, s.ResultValue, s.RangeMin, s.RangeSpan, s.OpKind,
-                  s.CarryMode, s.DigitA1, s.DigitB1, s.DigitA10, s.DigitB10, s.DigitA100,
-                  s.DigitB100, s.DigitA1000, s.DigitB1000, s.LenA, s.LenB, s.OpChoice,
-                  s.ProblemText, s.AnswerText, s.SavedProblemText, s.ProblemCount, s.PrintTitle,
-                  s.RangeMode, s.ProblemLimit, s.ColA, s.ColB, s.ColWidth, s.ColSlackA, s.ColSlackB,
-                  s.ColPadA, s.ColPadB, s.UndoFloor);
-}
-
-inline bool SameState(const WorksheetState& a, const WorksheetState& b) {
-  return FieldsOf(a) == FieldsOf(b);
-}
 
 }  // namespace tavimo::testing

@@ -53,7 +53,7 @@ TEST(ColumnRecord, RobustnessFullTablesAreLeftAlone) {
   s.ProblemCount = 15;
   const WorksheetState before = s;
   RecordColumnProblem(s, u"box");
-  EXPECT_TRUE(testing::SameState(s, before));
+  EXPECT_EQ(s, before);
 }
 
 }  // namespace

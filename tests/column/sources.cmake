@@ -7,6 +7,4 @@ target_sources(tavimo_tests PRIVATE
   column/problem_records_test.cpp
   column/row_gaps_test.cpp
   column/row_layouts_test.cpp
-  support/sheet_notation.cpp
-  support/visible_text.cpp
 )

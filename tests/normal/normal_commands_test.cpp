@@ -6,6 +6,7 @@
 #include "core/sheet_text.h"
 #include "core/cut_last_problem.h"
 #include "normal/problem_line.h"
+#include "support/state_printer.h"
 
 namespace tavimo {
 namespace {
@@ -116,10 +117,7 @@ TEST_F(NormalSheet, APressWithoutAnyFittingPairChangesNothing) {
   const WorksheetState before = s;
   const std::u16string shown = problems;
   EXPECT_EQ(Press(), PressOutcome::NoFittingProblem);
-  EXPECT_EQ(s.ProblemCount, 1);
-  EXPECT_EQ(s.ProblemText, before.ProblemText);
-  EXPECT_EQ(s.OperandA, before.OperandA);
-  EXPECT_EQ(s.OpKind, before.OpKind);
+  EXPECT_EQ(s, before);
   EXPECT_EQ(problems, shown);
 }
 

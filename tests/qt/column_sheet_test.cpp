@@ -22,16 +22,16 @@ class ColumnSheetTest : public QObject {
   DesktopSession& s() { return *session_; }
 
   QPlainTextEdit* ProblemBox() {
-    return qobject_cast<QPlainTextEdit*>(s().Widget("Tavimo2", "Text1"));
+    return qobject_cast<QPlainTextEdit*>(s().Widget(main_window::kColumnWindow, main_window::kProblemSheet));
   }
 
   void PressNext(int times) {
-    for (int i = 0; i < times; ++i) s().Click("Tavimo2", "Command12");
+    for (int i = 0; i < times; ++i) s().Click(main_window::kColumnWindow, main_window::kNext);
   }
 
   void SwitchToColumnSheets() {
-    s().Click("KazuSet", "Command2");  // "筆算問題へ"
-    QVERIFY(s().Window("KazuSet2") != nullptr);
+    s().Click(settings_dialog::kNormalDialog, settings_dialog::kSwitchKind);  // "筆算問題へ"
+    QVERIFY(s().Window(settings_dialog::kColumnDialog) != nullptr);
   }
 
   // Every line of the problem box, measured in the box's own face, is a whole number of cells
@@ -57,13 +57,13 @@ class ColumnSheetTest : public QObject {
   void switchOpensTheColumnPairInFront() {
     SwitchToColumnSheets();
     DesktopSession::Settle();
-    QVERIFY(s().Window("KazuSet") == nullptr);
-    QVERIFY(s().Window("Tavimo") == nullptr);
-    QVERIFY(s().Window("Tavimo2")->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(s().Window("KazuSet2")));
-    QVERIFY(!s().Widget("KazuSet2", "Option5")->isEnabled());
-    QVERIFY(!s().Widget("KazuSet2", "Option9")->isEnabled());
-    QVERIFY(!s().Widget("Tavimo2", "Command12")->isEnabled());
+    QVERIFY(s().Window(settings_dialog::kNormalDialog) == nullptr);
+    QVERIFY(s().Window(main_window::kNormalWindow) == nullptr);
+    QVERIFY(s().Window(main_window::kColumnWindow)->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(s().Window(settings_dialog::kColumnDialog)));
+    QVERIFY(!s().Widget(settings_dialog::kColumnDialog, settings_dialog::kRandomAddSubtract)->isEnabled());
+    QVERIFY(!s().Widget(settings_dialog::kColumnDialog, settings_dialog::kTwelveProblems)->isEnabled());
+    QVERIFY(!s().Widget(main_window::kColumnWindow, main_window::kNext)->isEnabled());
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
   }
 
@@ -76,10 +76,10 @@ class ColumnSheetTest : public QObject {
 
   void wholeSheet() {
     SwitchToColumnSheets();
-    s().Click("KazuSet2", "Option7");   // "割り算"
-    s().Click("KazuSet2", "Option15");  // "3桁－2桁"
-    s().Click("KazuSet2", "Command1");
-    QVERIFY(s().Window("KazuSet2") == nullptr);
+    s().Click(settings_dialog::kColumnDialog, settings_dialog::kDivision);   // "割り算"
+    s().Click(settings_dialog::kColumnDialog, settings_dialog::kDigitPairs[4]);  // "3桁－2桁"
+    s().Click(settings_dialog::kColumnDialog, settings_dialog::kDone);
+    QVERIFY(s().Window(settings_dialog::kColumnDialog) == nullptr);
     QCOMPARE(ProblemBox()->font().pointSizeF(), 10.0);
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
     for (int count = 1; count <= 3; ++count) {
@@ -91,11 +91,11 @@ class ColumnSheetTest : public QObject {
     VerifyRowsLineUp();
 
     // A row of multiplications under the divisions; "戻る" stops at the division row.
-    s().Click("Tavimo2", "ItemKazu");
-    QVERIFY(QTest::qWaitForWindowActive(s().Window("KazuSet2")));
-    QVERIFY(s().Widget("KazuSet2", "Option7")->property("checked").toBool());
-    s().Click("KazuSet2", "Option6");  // "掛け算"
-    s().Click("KazuSet2", "Command1");
+    s().Click(main_window::kColumnWindow, main_window::kSettingsItem);
+    QVERIFY(QTest::qWaitForWindowActive(s().Window(settings_dialog::kColumnDialog)));
+    QVERIFY(s().Widget(settings_dialog::kColumnDialog, settings_dialog::kDivision)->property("checked").toBool());
+    s().Click(settings_dialog::kColumnDialog, settings_dialog::kMultiplication);  // "掛け算"
+    s().Click(settings_dialog::kColumnDialog, settings_dialog::kDone);
     QCOMPARE(s().app.State().UndoFloor, 3);
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
     for (int count = 4; count <= 6; ++count) {
@@ -107,7 +107,7 @@ class ColumnSheetTest : public QObject {
     VerifyRowsLineUp();
 
     for (const int count : {5, 4, 3, 3}) {
-      s().Click("Tavimo2", "Command11");  // "戻る"
+      s().Click(main_window::kColumnWindow, main_window::kBack);  // "戻る"
       QCOMPARE(s().app.State().ProblemCount, count);
       TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
     }
@@ -118,11 +118,11 @@ class ColumnSheetTest : public QObject {
 
   void switchBackDiscardsTheColumnPair() {
     SwitchToColumnSheets();
-    s().Click("KazuSet2", "Command2");  // "普通問題へ"
+    s().Click(settings_dialog::kColumnDialog, settings_dialog::kSwitchKind);  // "普通問題へ"
     DesktopSession::Settle();
-    QVERIFY(s().Window("KazuSet2") == nullptr);
-    QVERIFY(s().Window("Tavimo2") == nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(s().Window("KazuSet")));
+    QVERIFY(s().Window(settings_dialog::kColumnDialog) == nullptr);
+    QVERIFY(s().Window(main_window::kColumnWindow) == nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(s().Window(settings_dialog::kNormalDialog)));
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
   }
 };

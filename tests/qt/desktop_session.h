@@ -10,11 +10,18 @@
 #include "output/platform_services.h"
 #include "qt/windows/form_window.h"
 #include "qt/windows/window_set.h"
+#include "settings/settings_dialog_controls.h"
 #include "ui/application.h"
+#include "ui/main_window_controls.h"
 
 class QAction;
 
 namespace tavimo {
+
+// A window's or control's name as the widgets carry it, for Qt Test's data rows.
+inline QString QtName(std::string_view name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 // The desktop program as main() sets it up, with a seeded generator and a counting clock, and the
 // user's hands: every action goes through the real widgets.

@@ -193,24 +193,24 @@ class OutputServicesTest : public QObject {
     PdfFileExport pdf(
         faces, [] { return nullptr; }, [&](QWidget*) { return chosen; });
     DesktopSession session(1, std::nullopt, PlatformServices{.pdf = &pdf});
-    session.Click("KazuSet", "Command1");
-    session.Click("Tavimo", "Command12");
-    session.Click("Tavimo", "Command12");
-    session.Retype("Tavimo", "Text2", QStringLiteral("先生のメモ"));
+    session.Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
+    session.Click(main_window::kNormalWindow, main_window::kNext);
+    session.Click(main_window::kNormalWindow, main_window::kNext);
+    session.Retype(main_window::kNormalWindow, main_window::kAnswerSheet, QStringLiteral("先生のメモ"));
 
-    session.Click("Tavimo", "ItemPdf");
+    session.Click(main_window::kNormalWindow, main_window::kSavePdf);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
-    QCOMPARE(session.Window("Tavimo")->StatusLine()->text(), QString());
+    QCOMPARE(session.Window(main_window::kNormalWindow)->StatusLine()->text(), QString());
 
     chosen = folder.filePath(QStringLiteral("宿題"));
-    session.Click("Tavimo", "ItemPdf");
+    session.Click(main_window::kNormalWindow, main_window::kSavePdf);
     const QString file = chosen + QStringLiteral(".pdf");
     QVERIFY(QFileInfo::exists(file));
-    QCOMPARE(session.Window("Tavimo")->StatusLine()->text(),
+    QCOMPARE(session.Window(main_window::kNormalWindow)->StatusLine()->text(),
              QStringLiteral("問題と解答をPDFに保存しました。"));
     QCOMPARE(PageCount(file), 2);
-    const Form& window = *session.FormOf("Tavimo");
-    QCOMPARE(PageInk(file, 1), Ink(window.Find("Text1")->text));
+    const Form& window = *session.FormOf(main_window::kNormalWindow);
+    QCOMPARE(PageInk(file, 1), Ink(window.Find(main_window::kProblemSheet)->text));
     QCOMPARE(PageInk(file, 2), QStringLiteral("先生のメモ"));
   }
 
@@ -224,12 +224,12 @@ class OutputServicesTest : public QObject {
     DesktopSession session(1, std::nullopt,
                            PlatformServices{.clipboard = &clipboard, .documents = &documents});
     QGuiApplication::clipboard()->setText(QStringLiteral("前の内容"));
-    session.Click("KazuSet", "Command1");
-    session.Click("Tavimo", "Command12");
-    session.Click("Tavimo", "ItemMon");
-    const QString box = QString::fromStdU16String(session.FormOf("Tavimo")->Find("Text1")->text);
+    session.Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
+    session.Click(main_window::kNormalWindow, main_window::kNext);
+    session.Click(main_window::kNormalWindow, main_window::kTransferProblems);
+    const QString box = QString::fromStdU16String(session.FormOf(main_window::kNormalWindow)->Find(main_window::kProblemSheet)->text);
     QCOMPARE(QGuiApplication::clipboard()->text(), box);
-    QCOMPARE(session.Window("Tavimo")->StatusLine()->text(), QString());
+    QCOMPARE(session.Window(main_window::kNormalWindow)->StatusLine()->text(), QString());
     QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("document-001.odt"))));
   }
 

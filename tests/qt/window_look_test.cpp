@@ -35,8 +35,8 @@ class WindowLookTest : public QObject {
     // Wider than the main window, whatever the test platform's own screen: windows pushed off its
     // left edge would be moved back by some platforms.
     session_ = std::make_unique<DesktopSession>(1, TwipSize{28800, 16200});
-    s().Click("KazuSet", "Command2");  // both kinds of window, column ones included
-    s().Click("Tavimo2", "ItemKazu");
+    s().Click(settings_dialog::kNormalDialog, settings_dialog::kSwitchKind);  // both kinds of window, column ones included
+    s().Click(main_window::kColumnWindow, main_window::kSettingsItem);
   }
   void cleanup() {
     session_.reset();
@@ -45,8 +45,8 @@ class WindowLookTest : public QObject {
 
   void windowsSitWhereTheirFormsPlaceThem_data() {
     QTest::addColumn<QString>("window");
-    QTest::newRow("nominal: dialog") << "KazuSet2";
-    QTest::newRow("nominal: main window") << "Tavimo2";
+    QTest::newRow("nominal: dialog") << QtName(settings_dialog::kColumnDialog);
+    QTest::newRow("nominal: main window") << QtName(main_window::kColumnWindow);
   }
   void windowsSitWhereTheirFormsPlaceThem() {
     QFETCH(QString, window);
@@ -62,12 +62,12 @@ class WindowLookTest : public QObject {
   }
 
   void mainWindowHasTheOuterHeightOfItsForm() {
-    const FormWindow* shown = s().Window("Tavimo2");
+    const FormWindow* shown = s().Window(main_window::kColumnWindow);
     QCOMPARE(shown->frameGeometry().height(),
-             Pixels(s().FormOf("Tavimo2")->Placement().height, shown->logicalDpiY()));
+             Pixels(s().FormOf(main_window::kColumnWindow)->Placement().height, shown->logicalDpiY()));
     // and the client area still holds the designed one
     QVERIFY(shown->centralWidget()->height() >=
-            Pixels(s().FormOf("Tavimo2")->ClientSize().height, shown->logicalDpiY()));
+            Pixels(s().FormOf(main_window::kColumnWindow)->ClientSize().height, shown->logicalDpiY()));
   }
 
   void titleBarButtons_data() {
@@ -75,19 +75,19 @@ class WindowLookTest : public QObject {
     QTest::addColumn<int>("flag");
     QTest::addColumn<bool>("present");
     QTest::newRow("nominal: dialog has no close box")
-        << "KazuSet2" << int(Qt::WindowCloseButtonHint) << false;
+        << QtName(settings_dialog::kColumnDialog) << int(Qt::WindowCloseButtonHint) << false;
     QTest::newRow("nominal: dialog has no minimize button")
-        << "KazuSet2" << int(Qt::WindowMinimizeButtonHint) << false;
+        << QtName(settings_dialog::kColumnDialog) << int(Qt::WindowMinimizeButtonHint) << false;
     QTest::newRow("nominal: dialog has no maximize button")
-        << "KazuSet2" << int(Qt::WindowMaximizeButtonHint) << false;
+        << QtName(settings_dialog::kColumnDialog) << int(Qt::WindowMaximizeButtonHint) << false;
     QTest::newRow("nominal: dialog has no system menu")
-        << "KazuSet2" << int(Qt::WindowSystemMenuHint) << false;
+        << QtName(settings_dialog::kColumnDialog) << int(Qt::WindowSystemMenuHint) << false;
     QTest::newRow("nominal: main window has a close box")
-        << "Tavimo2" << int(Qt::WindowCloseButtonHint) << true;
+        << QtName(main_window::kColumnWindow) << int(Qt::WindowCloseButtonHint) << true;
     QTest::newRow("nominal: main window has a minimize button")
-        << "Tavimo2" << int(Qt::WindowMinimizeButtonHint) << true;
+        << QtName(main_window::kColumnWindow) << int(Qt::WindowMinimizeButtonHint) << true;
     QTest::newRow("nominal: main window has no maximize button")
-        << "Tavimo2" << int(Qt::WindowMaximizeButtonHint) << false;
+        << QtName(main_window::kColumnWindow) << int(Qt::WindowMaximizeButtonHint) << false;
   }
   void titleBarButtons() {
     QFETCH(QString, window);
@@ -99,8 +99,8 @@ class WindowLookTest : public QObject {
   }
 
   void dialogsAreModeless() {
-    QCOMPARE(s().Window("KazuSet2")->windowModality(), Qt::NonModal);
-    QVERIFY(s().Window("Tavimo2")->isEnabled());
+    QCOMPARE(s().Window(settings_dialog::kColumnDialog)->windowModality(), Qt::NonModal);
+    QVERIFY(s().Window(main_window::kColumnWindow)->isEnabled());
   }
 
   void coloursOfTheDesign_data() {
@@ -111,35 +111,35 @@ class WindowLookTest : public QObject {
     const QColor navy(0, 0, 128), darkRed(192, 0, 0), paleYellow(255, 255, 192),
         lightGrey(224, 224, 224);
     QTest::newRow("nominal: column title label")
-        << "Tavimo2"
-        << "Label7" << int(QPalette::WindowText) << darkRed;
-    QTest::newRow("nominal: （筆算）") << "Tavimo2"
-                                       << "Label1" << int(QPalette::WindowText) << darkRed;
+        << QtName(main_window::kColumnWindow)
+        << QtName(main_window::kProgramTitle) << int(QPalette::WindowText) << darkRed;
+    QTest::newRow("nominal: （筆算）") << QtName(main_window::kColumnWindow)
+        << QtName(main_window::kColumnLabel) << int(QPalette::WindowText) << darkRed;
     QTest::newRow("nominal: column dialog heading")
-        << "KazuSet2"
-        << "Label1" << int(QPalette::WindowText) << darkRed;
-    QTest::newRow("nominal: 次へ") << "Tavimo2"
-                                   << "Command12" << int(QPalette::Button) << paleYellow;
-    QTest::newRow("nominal: 戻る") << "Tavimo2"
-                                   << "Command11" << int(QPalette::Button) << lightGrey;
-    QTest::newRow("nominal: クリア") << "Tavimo2"
-                                     << "Command4" << int(QPalette::Button) << lightGrey;
-    QTest::newRow("nominal: 終了") << "Tavimo2"
-                                   << "Command3" << int(QPalette::Button) << lightGrey;
+        << QtName(settings_dialog::kColumnDialog)
+        << QtName(settings_dialog::kHeading) << int(QPalette::WindowText) << darkRed;
+    QTest::newRow("nominal: 次へ") << QtName(main_window::kColumnWindow)
+        << QtName(main_window::kNext) << int(QPalette::Button) << paleYellow;
+    QTest::newRow("nominal: 戻る") << QtName(main_window::kColumnWindow)
+        << QtName(main_window::kBack) << int(QPalette::Button) << lightGrey;
+    QTest::newRow("nominal: クリア") << QtName(main_window::kColumnWindow)
+        << QtName(main_window::kClear) << int(QPalette::Button) << lightGrey;
+    QTest::newRow("nominal: 終了") << QtName(main_window::kColumnWindow)
+        << QtName(main_window::kEnd) << int(QPalette::Button) << lightGrey;
     // The normal windows come back through the switch.
-    QTest::newRow("nominal: normal title label") << "Tavimo"
-                                                 << "Label7" << int(QPalette::WindowText) << navy;
+    QTest::newRow("nominal: normal title label") << QtName(main_window::kNormalWindow)
+        << QtName(main_window::kProgramTitle) << int(QPalette::WindowText) << navy;
     QTest::newRow("nominal: normal dialog heading")
-        << "KazuSet"
-        << "Label1" << int(QPalette::WindowText) << navy;
+        << QtName(settings_dialog::kNormalDialog)
+        << QtName(settings_dialog::kHeading) << int(QPalette::WindowText) << navy;
   }
   void coloursOfTheDesign() {
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(int, role);
     QFETCH(QColor, colour);
-    if (window == QLatin1String("Tavimo") || window == QLatin1String("KazuSet")) {
-      s().Click("KazuSet2", "Command2");  // "普通問題へ"
+    if (window == QtName(main_window::kNormalWindow) || window == QtName(settings_dialog::kNormalDialog)) {
+      s().Click(settings_dialog::kColumnDialog, settings_dialog::kSwitchKind);  // "普通問題へ"
     }
     const QWidget* widget = s().Widget(window.toStdString(), control.toStdString());
     QVERIFY(widget != nullptr);
@@ -150,30 +150,33 @@ class WindowLookTest : public QObject {
   }
 
   void menuBarHoldsTheDesignedItems() {
-    const QMenuBar* bar = s().Window("Tavimo2")->menuBar();
+    const QMenuBar* bar = s().Window(main_window::kColumnWindow)->menuBar();
     QStringList top;
     for (const QAction* action : bar->actions()) top << action->objectName();
-    QCOMPARE(top, (QStringList{"ItemKazu", "ItemEnd", "ItemTen", "ItemPdf", "ItemPreview"}));
+    QCOMPARE(top, (QStringList{QtName(main_window::kSettingsItem), QtName(main_window::kEndItem),
+                               QtName(main_window::kTransferMenu), QtName(main_window::kSavePdf),
+                               QtName(main_window::kPreview)}));
     const QMenu* transfer = bar->actions().at(2)->menu();
     QVERIFY(transfer != nullptr);
     QStringList items;
     for (const QAction* action : transfer->actions()) items << action->objectName();
-    QCOMPARE(items, (QStringList{"ItemMon", "ItenKai"}));
+    QCOMPARE(items, (QStringList{QtName(main_window::kTransferProblems),
+                                 QtName(main_window::kTransferAnswers)}));
     QCOMPARE(transfer->actions().at(0)->text(), QStringLiteral("問題"));
     QCOMPARE(transfer->actions().at(1)->text(), QStringLiteral("解答"));
-    QVERIFY(s().Window("KazuSet2")->menuWidget() == nullptr);
+    QVERIFY(s().Window(settings_dialog::kColumnDialog)->menuWidget() == nullptr);
   }
 
   void statusLineIsAStatusBar() {
-    const auto* bar = s().Window("Tavimo2")->findChild<QStatusBar*>("StatusBar1");
+    const auto* bar = s().Window(main_window::kColumnWindow)->findChild<QStatusBar*>(QtName(main_window::kStatusLine));
     QVERIFY(bar != nullptr);
-    QCOMPARE(s().Window("Tavimo2")->StatusLine()->parentWidget(), bar);
-    QVERIFY(s().Window("KazuSet2")->findChild<QStatusBar*>() == nullptr);
+    QCOMPARE(s().Window(main_window::kColumnWindow)->StatusLine()->parentWidget(), bar);
+    QVERIFY(s().Window(settings_dialog::kColumnDialog)->findChild<QStatusBar*>() == nullptr);
   }
 
   void printButtonsStandInFrontOfTheSheets() {
-    const QWidget* print = s().Widget("Tavimo2", "Command1");
-    const QWidget* sheet = s().Widget("Tavimo2", "Text1");
+    const QWidget* print = s().Widget(main_window::kColumnWindow, main_window::kPrintProblems);
+    const QWidget* sheet = s().Widget(main_window::kColumnWindow, main_window::kProblemSheet);
     QVERIFY(print->geometry().intersects(sheet->geometry()));
     const QObjectList siblings = print->parentWidget()->children();
     QVERIFY(siblings.indexOf(print) > siblings.indexOf(sheet));

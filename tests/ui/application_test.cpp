@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/settings_dialog_controls.h"
+#include "ui/main_window_controls.h"
 #include "ui/main_window_form.h"
 #include "ui/settings_dialog_form.h"
 
@@ -14,8 +16,8 @@ class Program : public testing::Test {
  protected:
   void SetUp() override { app.Start(); }
 
-  std::vector<std::string> WindowNames() const {
-    std::vector<std::string> names;
+  std::vector<std::string_view> WindowNames() const {
+    std::vector<std::string_view> names;
     for (const Form* window : app.Windows()) names.push_back(window->Name());
     return names;
   }
@@ -26,51 +28,51 @@ class Program : public testing::Test {
 };
 
 TEST_F(Program, StartsWithTheDialogInFrontOfItsCentredMainWindow) {
-  EXPECT_EQ(WindowNames(), (std::vector<std::string>{"KazuSet", "Tavimo"}));
-  EXPECT_EQ(app.FrontWindow(), "KazuSet");
-  const TwipRect main = app.FindWindow("Tavimo")->Placement();
+  EXPECT_EQ(WindowNames(), (std::vector<std::string_view>{settings_dialog::kNormalDialog, main_window::kNormalWindow}));
+  EXPECT_EQ(app.FrontWindow(), settings_dialog::kNormalDialog);
+  const TwipRect main = app.FindWindow(main_window::kNormalWindow)->Placement();
   EXPECT_EQ(main.height, 11460);
   EXPECT_EQ(main.left, (kScreen.width - main.width) / 2);
   EXPECT_EQ(main.top, (kScreen.height - 11460) / 2);
-  const TwipRect dialog = app.FindWindow("KazuSet")->Placement();
+  const TwipRect dialog = app.FindWindow(settings_dialog::kNormalDialog)->Placement();
   EXPECT_EQ(dialog.left, (kScreen.width - dialog.width) / 2);
   EXPECT_EQ(dialog.top, (kScreen.height - dialog.height) / 2);
 }
 
 TEST_F(Program, SettingsMenuBringsAnOpenDialogForwardWithoutLoadingItAgain) {
-  app.Click("Tavimo", "ItemKazu");  // the dialog is open: brought forward
-  EXPECT_EQ(app.FrontWindow(), "KazuSet");
-  app.Type("KazuSet", "Text1", u"42");
-  app.Click("KazuSet", "Option6");
+  app.Click(main_window::kNormalWindow, main_window::kSettingsItem);  // the dialog is open: brought forward
+  EXPECT_EQ(app.FrontWindow(), settings_dialog::kNormalDialog);
+  app.Type(settings_dialog::kNormalDialog, settings_dialog::kMinimum, u"42");
+  app.Click(settings_dialog::kNormalDialog, settings_dialog::kMultiplication);
   const std::uint64_t serial = app.FrontSerial();
-  app.Click("Tavimo", "ItemKazu");
+  app.Click(main_window::kNormalWindow, main_window::kSettingsItem);
   EXPECT_GT(app.FrontSerial(), serial);
-  EXPECT_EQ(app.FindWindow("KazuSet")->At("Text1").text, u"42");
-  EXPECT_TRUE(app.FindWindow("KazuSet")->At("Option6").value);
+  EXPECT_EQ(app.FindWindow(settings_dialog::kNormalDialog)->At(settings_dialog::kMinimum).text, u"42");
+  EXPECT_TRUE(app.FindWindow(settings_dialog::kNormalDialog)->At(settings_dialog::kMultiplication).value);
 }
 
 TEST_F(Program, ApplyClosesTheDialogAndTheMenuCreatesAFreshOne) {
-  app.Click("KazuSet", "Option6");
-  app.Click("KazuSet", "Command1");
-  EXPECT_EQ(app.FindWindow("KazuSet"), nullptr);
-  app.Click("Tavimo", "ItemKazu");
-  ASSERT_NE(app.FindWindow("KazuSet"), nullptr);
-  EXPECT_TRUE(app.FindWindow("KazuSet")->At("Option6").value);
-  EXPECT_EQ(app.FrontWindow(), "KazuSet");
-  EXPECT_EQ(WindowNames(), (std::vector<std::string>{"Tavimo", "KazuSet"}));
+  app.Click(settings_dialog::kNormalDialog, settings_dialog::kMultiplication);
+  app.Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
+  EXPECT_EQ(app.FindWindow(settings_dialog::kNormalDialog), nullptr);
+  app.Click(main_window::kNormalWindow, main_window::kSettingsItem);
+  ASSERT_NE(app.FindWindow(settings_dialog::kNormalDialog), nullptr);
+  EXPECT_TRUE(app.FindWindow(settings_dialog::kNormalDialog)->At(settings_dialog::kMultiplication).value);
+  EXPECT_EQ(app.FrontWindow(), settings_dialog::kNormalDialog);
+  EXPECT_EQ(WindowNames(), (std::vector<std::string_view>{main_window::kNormalWindow, settings_dialog::kNormalDialog}));
 }
 
 TEST_F(Program, EndsAtOnceFromTheButtonTheMenuOrTheMainWindowsCloseBox) {
-  for (const char* way : {"Command3", "ItemEnd", "close"}) {
+  for (std::string_view way : {main_window::kEnd, main_window::kEndItem, std::string_view("close")}) {
     CountingClock otherClock;
     RandomSource otherRandom{otherClock, 1};
     Application other{otherRandom, kScreen};
     other.Start();
-    other.Click("KazuSet", "Command1");
+    other.Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
     if (std::string_view(way) == "close") {
-      other.Close("Tavimo");
+      other.Close(main_window::kNormalWindow);
     } else {
-      other.Click("Tavimo", way);
+      other.Click(main_window::kNormalWindow, way);
     }
     EXPECT_TRUE(other.HasEnded()) << way;
     EXPECT_TRUE(other.Windows().empty()) << way;
@@ -78,11 +80,11 @@ TEST_F(Program, EndsAtOnceFromTheButtonTheMenuOrTheMainWindowsCloseBox) {
 }
 
 TEST_F(Program, DisabledControlsAndControlsInDisabledFramesIgnoreTheUser) {
-  app.Click("Tavimo", "Command3");  // "終了" waits for the first apply
+  app.Click(main_window::kNormalWindow, main_window::kEnd);  // "終了" waits for the first apply
   EXPECT_FALSE(app.HasEnded());
-  app.Click("KazuSet", "Option6");  // greys the carry frame
-  app.Click("KazuSet", "Option2");
-  EXPECT_TRUE(app.FindWindow("KazuSet")->At("Option1").value);
+  app.Click(settings_dialog::kNormalDialog, settings_dialog::kMultiplication);  // greys the carry frame
+  app.Click(settings_dialog::kNormalDialog, settings_dialog::kCarryNone);
+  EXPECT_TRUE(app.FindWindow(settings_dialog::kNormalDialog)->At(settings_dialog::kCarryMixed).value);
 }
 
 }  // namespace

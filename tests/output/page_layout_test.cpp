@@ -1,0 +1,88 @@
+#include "output/page_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace tavimo {
+namespace {
+
+constexpr double kA4Width = 595.276;
+constexpr double kA4Height = 841.89;
+constexpr Paper kA4{kA4Width, kA4Height, 0, 0, 0, 0};
+constexpr double kUsableA4 = kA4Height - kTopMargin - kBottomMargin;
+
+std::vector<bool> Lines(int inked, int empty, bool emptyFirst = false) {
+  std::vector<bool> lines;
+  for (int i = 0; i < inked + empty; ++i) lines.push_back(emptyFirst ? i >= empty : i < inked);
+  return lines;
+}
+
+struct LayoutCase {
+  const char* name;
+  std::vector<bool> inked;
+  double em;
+  double widest;
+  Paper paper;
+  double left;
+  int pages;
+  std::size_t lines;
+  double lastTop;  // of the last line laid out
+  int lastPage;
+};
+
+TEST(PageLayout, PlacesEveryLineOnItsPage) {
+  // 40 printed lines and 20 empty ones take 900 points at full pitch, more than an A4 page has;
+  // closing the empty ones up to (usable − 600) / 20 keeps them on one page.
+  const double closedUp = (kUsableA4 - 40 * 15) / 20;
+  const LayoutCase cases[] = {
+      {"nominal: a short sheet at full pitch, in the side margin", {true, false, true}, 15, 300,
+       kA4, kSideMargin, 1, 3, kTopMargin + 30, 0},
+      {"nominal: a wide line takes the side margins in", {true}, 15, 540, kA4,
+       (kA4Width - 540) / 2, 1, 1, kTopMargin, 0},
+      {"robustness: a line wider than the paper keeps the least margin", {true}, 15, 700, kA4,
+       kLeastSideMargin, 1, 1, kTopMargin, 0},
+      {"nominal: trailing empty lines are left out", {true, false, false}, 15, 100, kA4,
+       kSideMargin, 1, 1, kTopMargin, 0},
+      {"robustness: nothing to print lays out no line", {false, false}, 15, 0, kA4, kSideMargin,
+       1, 0, 0, 0},
+      {"nominal: empty lines close up to keep a full sheet on one page", Lines(40, 20, true), 15,
+       100, kA4, kSideMargin, 1, 60, kTopMargin + 20 * closedUp + 39 * 15, 0},
+      {"nominal: a text much longer than a page breaks at full pitch", Lines(40, 40, true), 15,
+       100, kA4, kSideMargin, 2, 80,
+       kTopMargin + (80 - 1 - static_cast<int>(kUsableA4 / 15)) * 15, 1},
+      {"robustness: a size larger than the page prints one line a page", {true, true}, 900, 100,
+       kA4, kSideMargin, 2, 2, kTopMargin, 1},
+      {"nominal: the printer's own least margins win",
+       {true},
+       15,
+       100,
+       Paper{kA4Width, kA4Height, 50, 40, 0, 0},
+       50,
+       1,
+       1,
+       40,
+       0},
+  };
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PageLayout layout = LayOutLines(c.inked, c.em, c.widest, c.paper);
+    EXPECT_NEAR(layout.left, c.left, 1e-6);
+    EXPECT_EQ(layout.pages, c.pages);
+    ASSERT_EQ(layout.lines.size(), c.lines);
+    if (c.lines == 0) continue;
+    EXPECT_NEAR(layout.lines.back().top, c.lastTop, 1e-6);
+    EXPECT_EQ(layout.lines.back().page, c.lastPage);
+    // No line reaches past the bottom margin, unless it stands alone at the top of its page.
+    for (const LinePlace& place : layout.lines) {
+      const bool alone = place.top <= std::max(kTopMargin, c.paper.leastTop) + 1e-6;
+      if (!alone) {
+        EXPECT_LE(place.top + c.em * 0.5, c.paper.height - kBottomMargin + 1e-6);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavimo
