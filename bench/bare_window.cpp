@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   QMainWindow window;
   window.resize(1008, 764);
   if (QApplication::arguments().contains(QStringLiteral("--japanese"))) {
-    window.setCentralWidget(new QLabel(QStringLiteral("Tavimoの設定（普通） 足し算 引き算 ＋－×÷")));
+    window.setCentralWidget(
+        new QLabel(QStringLiteral("Tavimoの設定（普通） 足し算 引き算 ＋－×÷")));
   }
   window.show();
   tavimo::WhenShown([] { QCoreApplication::exit(0); });

@@ -39,7 +39,9 @@ void Attempts(benchmark::State& bench, Integer opKind, Integer carryMode, Intege
   bench.SetItemsProcessed(bench.iterations() * kAttempts);
 }
 
-void BM_AttemptCarryLoop(benchmark::State& bench) { Attempts(bench, kOpAdd, kCarryNone, 5, 5); }
+void BM_AttemptCarryLoop(benchmark::State& bench) {
+  Attempts(bench, kOpAdd, kCarryNone, 5, 5);
+}
 BENCHMARK(BM_AttemptCarryLoop);
 
 void BM_AttemptBorrowLoop(benchmark::State& bench) {

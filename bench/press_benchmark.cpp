@@ -61,10 +61,9 @@ void RegisterEverySetting() {
           if ((op == 3 || op == 4) && carry != kCarryMixed) continue;
           const Integer opChoice = op == 5 ? kChoiceRandomAddSubtract : kChoiceFixed;
           const Integer opKind = static_cast<Integer>(op == 5 ? kOpAdd : op);
-          const std::string name = std::string("Press/") +
-                                   (kind == SheetKind::Normal ? "normal" : "column") + "/" +
-                                   opNames[op] + "/range" + std::to_string(rangeMode) +
-                                   "/carry" + std::to_string(carry);
+          const std::string name =
+              std::string("Press/") + (kind == SheetKind::Normal ? "normal" : "column") + "/" +
+              opNames[op] + "/range" + std::to_string(rangeMode) + "/carry" + std::to_string(carry);
           // The free range as the dialog opens it: 1 .. 9, raised for carries and borrows.
           const Integer high = carry == kCarryRequired ? 10 : 9;
           benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& bench) {
@@ -150,10 +149,14 @@ void WholeSheet(benchmark::State& bench, bool column) {
   }
 }
 
-void BM_WholeNormalSheet(benchmark::State& bench) { WholeSheet(bench, false); }
+void BM_WholeNormalSheet(benchmark::State& bench) {
+  WholeSheet(bench, false);
+}
 BENCHMARK(BM_WholeNormalSheet);
 
-void BM_WholeColumnDivisionSheet(benchmark::State& bench) { WholeSheet(bench, true); }
+void BM_WholeColumnDivisionSheet(benchmark::State& bench) {
+  WholeSheet(bench, true);
+}
 BENCHMARK(BM_WholeColumnDivisionSheet);
 
 // "完了" on a full sheet: reopening the dialog and applying, including the check that some

@@ -25,7 +25,8 @@ int main() {
         if (op >= kOpMultiply && carry > kCarryMixed) continue;
         std::vector<Found> found;
         for (int low = 0; low <= 9999; low += step) {
-          for (int high = low; high <= 9999; high = high + step > 9999 && high < 9999 ? 9999 : high + step) {
+          for (int high = low; high <= 9999;
+               high = high + step > 9999 && high < 9999 ? 9999 : high + step) {
             WorksheetState s;
             s.OpChoice = kChoiceFixed;
             s.OpKind = op;

@@ -45,9 +45,10 @@ const std::vector<std::string>& Targets() {
   return targets;
 }
 
-const char* const kTexts[] = {"", "0", "1", "9", "10", "99", "999", "9999", "-3", "12345",
-                              "40000", "-40000", "１０", "９９９９", "abc", "1.5", "-", " 7 ",
-                              "宿 題", "（題）", "\t", "\x7f", "\xe3\x80\x80", "\xff\xfe"};
+const char* const kTexts[] = {
+    "",   "0",     "1",     "9",      "10",   "99",       "999",          "9999",
+    "-3", "12345", "40000", "-40000", "１０", "９９９９", "abc",          "1.5",
+    "-",  " 7 ",   "宿 題", "（題）", "\t",   "\x7f",     "\xe3\x80\x80", "\xff\xfe"};
 
 class Bytes {
  public:
@@ -155,7 +156,8 @@ std::string PlayAndCheck(const std::vector<std::string>& lines, std::uint64_t se
     const bool typesIntoColumnBox =
         line.starts_with("type " + std::string(main_window::kColumnWindow) + "." +
                          std::string(main_window::kProblemSheet));
-    if (driver.Execute(line, ignored)) continue;  // refused lines end a real run; here they are skipped
+    if (driver.Execute(line, ignored))
+      continue;  // refused lines end a real run; here they are skipped
     columnBoxTyped |= typesIntoColumnBox;
     ignored.str("");
     if (driver.HasEnded()) break;  // no window is left to tell the kind of sheet

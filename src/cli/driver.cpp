@@ -45,7 +45,9 @@ std::optional<std::string> Driver::Execute(std::string_view line, std::ostream& 
   return PlayScriptLine(line, stage);
 }
 
-OutputRecord Driver::Outputs() const { return {clipboard_.Text(), printed_, documentsMade_}; }
+OutputRecord Driver::Outputs() const {
+  return {clipboard_.Text(), printed_, documentsMade_};
+}
 
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
               const DriverOptions& options, FolderOutputs* folders) {

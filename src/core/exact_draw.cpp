@@ -175,11 +175,10 @@ bool DrawPassingPairExactly(WorksheetState& s, RandomSource& random, const DrawR
   const Count total = totals.back();
   if (total == 0) return false;
   random.Reseed();
-  const Count pick =
-      std::min<Count>(static_cast<Count>(static_cast<double>(total) * random.NextUniform()),
-                      total - 1);
-  const auto index = static_cast<std::size_t>(
-      std::upper_bound(totals.begin(), totals.end(), pick) - totals.begin());
+  const Count pick = std::min<Count>(
+      static_cast<Count>(static_cast<double>(total) * random.NextUniform()), total - 1);
+  const auto index = static_cast<std::size_t>(std::upper_bound(totals.begin(), totals.end(), pick) -
+                                              totals.begin());
   const Count before = index == 0 ? 0 : totals[index - 1];
   s.OperandA = q.a.low + static_cast<Long>(index);
   s.OperandB = NthPassingSecond(q, s.OperandA, pick - before);

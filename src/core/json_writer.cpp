@@ -7,7 +7,9 @@
 
 namespace tavimo {
 
-void JsonWriter::String(std::u16string_view text) { String(ToUtf8(text)); }
+void JsonWriter::String(std::u16string_view text) {
+  String(ToUtf8(text));
+}
 
 void JsonWriter::String(std::string_view utf8) {
   out_ += '"';
@@ -41,7 +43,9 @@ void JsonWriter::String(std::string_view utf8) {
   out_ += '"';
 }
 
-void JsonWriter::Number(long long value) { out_ += std::to_string(value); }
+void JsonWriter::Number(long long value) {
+  out_ += std::to_string(value);
+}
 
 void JsonWriter::Number(double value) {
   char buffer[32];

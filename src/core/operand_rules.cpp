@@ -24,7 +24,9 @@ constexpr std::array<OperandRanges, 10> kDigitPairRanges{{
     {{1000, 9000}, {1000, 9000}},
 }};
 
-int DigitValue(const std::u16string& digit) { return digit.empty() ? 0 : digit[0] - u'0'; }
+int DigitValue(const std::u16string& digit) {
+  return digit.empty() ? 0 : digit[0] - u'0';
+}
 
 // The operand as its digit fields spell it.
 Long ValueOfDigitFields(const std::u16string& ones, const std::u16string& tens,

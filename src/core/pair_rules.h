@@ -20,8 +20,8 @@ constexpr Places PlacesOf(Long value) {
 inline constexpr auto kPackedPlaces = [] {
   std::array<std::uint32_t, 10000> packed{};
   for (std::uint32_t value = 0; value < 10000; ++value) {
-    packed[value] = value % 10 | (value / 10 % 10) << 8 | (value / 100 % 10) << 16 |
-                    (value / 1000 % 10) << 24;
+    packed[value] =
+        value % 10 | (value / 10 % 10) << 8 | (value / 100 % 10) << 16 | (value / 1000 % 10) << 24;
   }
   return packed;
 }();

@@ -16,7 +16,6 @@ enum class PressOutcome {
 // The outcome of a press whose problem was drawn: Added when a pair was accepted; otherwise the
 // problem fields go back to what they held before the draw, so that a press that cannot act
 // changes nothing at all, and the outcome says why.
-PressOutcome AcceptOrRestore(WorksheetState& state, const CurrentProblem& before,
-                             DrawResult drawn);
+PressOutcome AcceptOrRestore(WorksheetState& state, const CurrentProblem& before, DrawResult drawn);
 
 }  // namespace tavimo

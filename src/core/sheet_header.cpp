@@ -30,7 +30,8 @@ std::u16string AnswerHeader(SheetKind kind, std::u16string_view title) {
 
 std::u16string_view SheetBody(std::u16string_view sheetText) {
   const auto space = sheetText.find(u' ');
-  const std::int64_t p = space == std::u16string_view::npos ? 0 : static_cast<std::int64_t>(space) + 1;
+  const std::int64_t p =
+      space == std::u16string_view::npos ? 0 : static_cast<std::int64_t>(space) + 1;
   return Trailing(sheetText, static_cast<std::int64_t>(sheetText.size()) - p - 6);
 }
 

@@ -12,7 +12,9 @@ std::u16string FullWidthNumber(std::int64_t value) {
   return wide;
 }
 
-std::u16string Spaces(int count) { return Repeat(kIdeographicSpace, count); }
+std::u16string Spaces(int count) {
+  return Repeat(kIdeographicSpace, count);
+}
 
 std::u16string Repeat(char16_t character, int count) {
   return std::u16string(static_cast<std::size_t>(std::max(count, 0)), character);

@@ -3,9 +3,8 @@
 namespace tavimo {
 
 CurrentProblem SaveCurrentProblem(const WorksheetState& s) {
-  return {s.OperandA,  s.OperandB,  s.ResultValue, s.OpKind,     s.DigitA1,
-          s.DigitB1,   s.DigitA10,  s.DigitB10,    s.DigitA100,  s.DigitB100,
-          s.DigitA1000, s.DigitB1000, s.LenA,      s.LenB};
+  return {s.OperandA, s.OperandB,  s.ResultValue, s.OpKind,     s.DigitA1,    s.DigitB1, s.DigitA10,
+          s.DigitB10, s.DigitA100, s.DigitB100,   s.DigitA1000, s.DigitB1000, s.LenA,    s.LenB};
 }
 
 void RestoreCurrentProblem(WorksheetState& s, const CurrentProblem& p) {

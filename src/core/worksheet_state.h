@@ -61,7 +61,9 @@ inline constexpr Integer kOpMultiply = 3;
 inline constexpr Integer kOpDivide = 4;
 
 // Whether OpKind names one of the four operations (0 means nothing has been applied yet).
-constexpr bool IsKnownOperation(Integer opKind) { return opKind >= kOpAdd && opKind <= kOpDivide; }
+constexpr bool IsKnownOperation(Integer opKind) {
+  return opKind >= kOpAdd && opKind <= kOpDivide;
+}
 
 // Codes of OpChoice.
 inline constexpr Integer kChoiceFixed = 1;
@@ -80,8 +82,8 @@ inline constexpr Integer kRangeFree = 0;
 struct CurrentProblem {
   Long OperandA, OperandB, ResultValue;
   Integer OpKind;
-  std::u16string DigitA1, DigitB1, DigitA10, DigitB10, DigitA100, DigitB100, DigitA1000,
-      DigitB1000, LenA, LenB;
+  std::u16string DigitA1, DigitB1, DigitA10, DigitB10, DigitA100, DigitB100, DigitA1000, DigitB1000,
+      LenA, LenB;
 };
 
 CurrentProblem SaveCurrentProblem(const WorksheetState& state);

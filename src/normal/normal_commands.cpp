@@ -1,8 +1,8 @@
 #include "normal/normal_commands.h"
 
+#include "core/cut_last_problem.h"
 #include "core/operand_rules.h"
 #include "core/sheet_text.h"
-#include "core/cut_last_problem.h"
 #include "normal/problem_line.h"
 
 namespace tavimo {

@@ -1,9 +1,10 @@
 #include "qt/font_faces.h"
-#include "qt/qt_text.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+
+#include "qt/qt_text.h"
 
 namespace tavimo {
 

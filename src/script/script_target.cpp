@@ -8,7 +8,8 @@ std::optional<std::string> WhyNotPlayable(const Application& app, const ScriptLi
   if (line.verb == ScriptLine::Verb::Close) return std::nullopt;
   const Control* control = window->Find(line.control);
   if (control == nullptr) return line.window + " has no control " + line.control;
-  const bool needsTextBox = line.verb == ScriptLine::Verb::Type || line.verb == ScriptLine::Verb::Blur;
+  const bool needsTextBox =
+      line.verb == ScriptLine::Verb::Type || line.verb == ScriptLine::Verb::Blur;
   if (needsTextBox && control->kind != ControlKind::TextBox) {
     return line.window + "." + line.control + " is not a text box";
   }

@@ -26,7 +26,8 @@ void GiveBoxesReadableNumbers(SettingsDialog& dialog) {
     std::u16string_view whenEmpty;
     std::u16string_view whenOutOfRange;
   };
-  for (const Box& box : {Box{settings_dialog::kMinimum, u"1", u"1"}, Box{settings_dialog::kMaximum, u"9", u"9999"}}) {
+  for (const Box& box : {Box{settings_dialog::kMinimum, u"1", u"1"},
+                         Box{settings_dialog::kMaximum, u"9", u"9999"}}) {
     const BoxNumber number = ReadBoxNumber(dialog.Text(box.name));
     if (number.reading == BoxNumber::Reading::Empty) dialog.SetText(box.name, box.whenEmpty);
     if (number.reading == BoxNumber::Reading::OutOfRange) {
@@ -64,7 +65,8 @@ void FitSheetToProblemLimit(SettingsDialog& dialog, SheetWindow& window, Workshe
 // Each sheet text gets the header of the dialog's kind in front of its body. A text without a
 // header (nothing applied yet) has no body.
 void RebuildHeaders(SheetKind kind, const std::u16string& title, WorksheetState& s) {
-  std::u16string problemBody = s.ProblemText.empty() ? u"" : std::u16string(SheetBody(s.ProblemText));
+  std::u16string problemBody =
+      s.ProblemText.empty() ? u"" : std::u16string(SheetBody(s.ProblemText));
   if (kind == SheetKind::Column) problemBody = TidyColumnBody(problemBody);
   const std::u16string answerBody =
       s.AnswerText.empty() ? u"" : std::u16string(SheetBody(s.AnswerText));
@@ -81,8 +83,10 @@ void WriteOperation(const SettingsDialog& dialog, WorksheetState& s, RandomSourc
     std::string_view option;
     Integer opKind;
   };
-  for (const Choice& choice : {Choice{settings_dialog::kAddition, kOpAdd}, Choice{settings_dialog::kSubtraction, kOpSubtract},
-                               Choice{settings_dialog::kMultiplication, kOpMultiply}, Choice{settings_dialog::kDivision, kOpDivide}}) {
+  for (const Choice& choice : {Choice{settings_dialog::kAddition, kOpAdd},
+                               Choice{settings_dialog::kSubtraction, kOpSubtract},
+                               Choice{settings_dialog::kMultiplication, kOpMultiply},
+                               Choice{settings_dialog::kDivision, kOpDivide}}) {
     if (dialog.IsSelected(choice.option)) {
       s.OpChoice = kChoiceFixed;
       s.OpKind = choice.opKind;
@@ -113,9 +117,12 @@ void WriteRangeMode(const SettingsDialog& dialog, WorksheetState& s) {
 // every one of them keeps its old value.
 void WriteRangeAndRules(SettingsDialog& dialog, WorksheetState& s, RandomSource& random,
                         Integer oldOperation) {
-  if (NumberIn(dialog, settings_dialog::kMaximum) < NumberIn(dialog, settings_dialog::kMinimum)) return;
-  if (NumberIn(dialog, settings_dialog::kMinimum) < 0) dialog.SetText(settings_dialog::kMinimum, u"0");
-  if (NumberIn(dialog, settings_dialog::kMaximum) > 9999) dialog.SetText(settings_dialog::kMaximum, u"9999");
+  if (NumberIn(dialog, settings_dialog::kMaximum) < NumberIn(dialog, settings_dialog::kMinimum))
+    return;
+  if (NumberIn(dialog, settings_dialog::kMinimum) < 0)
+    dialog.SetText(settings_dialog::kMinimum, u"0");
+  if (NumberIn(dialog, settings_dialog::kMaximum) > 9999)
+    dialog.SetText(settings_dialog::kMaximum, u"9999");
   const Integer minimum = NumberIn(dialog, settings_dialog::kMinimum);
   const Integer maximum = NumberIn(dialog, settings_dialog::kMaximum);
   // A minimum above 9999 survives the clamps and would leave operands beyond four digits.

@@ -9,7 +9,9 @@ namespace tavimo {
 
 namespace {
 
-bool IsBlank(char16_t c) { return c == u' ' || c == kIdeographicSpace || c == u'\t'; }
+bool IsBlank(char16_t c) {
+  return c == u' ' || c == kIdeographicSpace || c == u'\t';
+}
 
 // The digit value of an ASCII or full-width digit, or -1.
 int DigitOf(char16_t c) {
@@ -24,9 +26,9 @@ BoxNumber ReadBoxNumber(std::u16string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   bool negative = false;
-  if (!text.empty() && (text.front() == u'-' || text.front() == u'\uFF0D' ||
-                        text.front() == u'\u2212' || text.front() == u'+' ||
-                        text.front() == u'\uFF0B')) {
+  if (!text.empty() &&
+      (text.front() == u'-' || text.front() == u'\uFF0D' || text.front() == u'\u2212' ||
+       text.front() == u'+' || text.front() == u'\uFF0B')) {
     negative = text.front() != u'+' && text.front() != u'\uFF0B';
     text.remove_prefix(1);
   }

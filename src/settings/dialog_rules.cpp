@@ -37,17 +37,22 @@ bool MaximumBelow(const SettingsDialog& dialog, int limit) {
 std::vector<std::string_view> ClosedPairs(const SettingsDialog& dialog,
                                           std::string_view operation) {
   std::vector<std::string_view> closed;
-  if (operation == settings_dialog::kAddition || operation == settings_dialog::kMultiplication) return closed;
+  if (operation == settings_dialog::kAddition || operation == settings_dialog::kMultiplication)
+    return closed;
   closed.assign(kShortFirstPairs.begin(), kShortFirstPairs.end());
-  if (operation == settings_dialog::kDivision && dialog.Kind() == SheetKind::Column) closed.push_back(kFourByFourPair);
+  if (operation == settings_dialog::kDivision && dialog.Kind() == SheetKind::Column)
+    closed.push_back(kFourByFourPair);
   return closed;
 }
 
 // The raise of the maximum that "有り（1カ所以上）" asks of the selected operation.
 void RaiseMaximumForCarry(SettingsDialog& dialog) {
-  if (dialog.IsSelected(settings_dialog::kAddition) && MaximumBelow(dialog, 5)) dialog.SetText(settings_dialog::kMaximum, u"5");
-  if (dialog.IsSelected(settings_dialog::kSubtraction) && MaximumBelow(dialog, 10)) dialog.SetText(settings_dialog::kMaximum, u"10");
-  if (dialog.IsSelected(settings_dialog::kRandomAddSubtract) && MaximumBelow(dialog, 10)) dialog.SetText(settings_dialog::kMaximum, u"10");
+  if (dialog.IsSelected(settings_dialog::kAddition) && MaximumBelow(dialog, 5))
+    dialog.SetText(settings_dialog::kMaximum, u"5");
+  if (dialog.IsSelected(settings_dialog::kSubtraction) && MaximumBelow(dialog, 10))
+    dialog.SetText(settings_dialog::kMaximum, u"10");
+  if (dialog.IsSelected(settings_dialog::kRandomAddSubtract) && MaximumBelow(dialog, 10))
+    dialog.SetText(settings_dialog::kMaximum, u"10");
 }
 
 }  // namespace
@@ -60,16 +65,19 @@ void ApplyOperationRule(SettingsDialog& dialog, std::string_view operation) {
       break;
     }
   }
-  const bool carryRuleApplies = operation != settings_dialog::kMultiplication && operation != settings_dialog::kDivision;
+  const bool carryRuleApplies =
+      operation != settings_dialog::kMultiplication && operation != settings_dialog::kDivision;
   if (!carryRuleApplies) dialog.Select(settings_dialog::kCarryMixed);
   for (std::string_view pair : settings_dialog::kDigitPairs) {
     const bool isClosed = std::find(closed.begin(), closed.end(), pair) != closed.end();
     dialog.SetEnabled(pair, !isClosed);
   }
-  for (std::string_view control : {settings_dialog::kCarryFrame, settings_dialog::kCarryMixed, settings_dialog::kCarryNone, settings_dialog::kCarryRequired}) {
+  for (std::string_view control : {settings_dialog::kCarryFrame, settings_dialog::kCarryMixed,
+                                   settings_dialog::kCarryNone, settings_dialog::kCarryRequired}) {
     dialog.SetEnabled(control, carryRuleApplies);
   }
-  if (carryRuleApplies && dialog.IsSelected(settings_dialog::kCarryRequired) && dialog.IsSelected(settings_dialog::kFreeRange)) {
+  if (carryRuleApplies && dialog.IsSelected(settings_dialog::kCarryRequired) &&
+      dialog.IsSelected(settings_dialog::kFreeRange)) {
     RaiseMaximumForCarry(dialog);
   }
 }
@@ -78,11 +86,14 @@ void ApplyMaximumRule(SettingsDialog& dialog) {
   if (dialog.IsSelected(settings_dialog::kFreeRange)) RaiseMaximumForCarry(dialog);
 }
 
-void SelectFreeRange(SettingsDialog& dialog) { dialog.Select(settings_dialog::kFreeRange); }
+void SelectFreeRange(SettingsDialog& dialog) {
+  dialog.Select(settings_dialog::kFreeRange);
+}
 
 void ApplyMinimumBoxRule(SettingsDialog& dialog) {
   const BoxNumber minimum = ReadBoxNumber(dialog.Text(settings_dialog::kMinimum));
-  if (dialog.Text(settings_dialog::kMinimum).size() > 4 || minimum.reading == BoxNumber::Reading::OutOfRange) {
+  if (dialog.Text(settings_dialog::kMinimum).size() > 4 ||
+      minimum.reading == BoxNumber::Reading::OutOfRange) {
     dialog.SetText(settings_dialog::kMinimum, u"1");
     return;
   }
@@ -97,12 +108,14 @@ void ApplyMinimumBoxRule(SettingsDialog& dialog) {
 
 void ApplyMaximumBoxRule(SettingsDialog& dialog) {
   const BoxNumber maximum = ReadBoxNumber(dialog.Text(settings_dialog::kMaximum));
-  if (dialog.Text(settings_dialog::kMaximum).size() > 4 || maximum.reading == BoxNumber::Reading::OutOfRange) {
+  if (dialog.Text(settings_dialog::kMaximum).size() > 4 ||
+      maximum.reading == BoxNumber::Reading::OutOfRange) {
     dialog.SetText(settings_dialog::kMaximum, u"9999");
   } else if (maximum.IsNumber() && maximum.value < 0) {
     dialog.SetText(settings_dialog::kMaximum, u"9");
   }
-  if (dialog.IsSelected(settings_dialog::kCarryRequired) && MaximumBelow(dialog, 5)) dialog.SetText(settings_dialog::kMaximum, u"5");
+  if (dialog.IsSelected(settings_dialog::kCarryRequired) && MaximumBelow(dialog, 5))
+    dialog.SetText(settings_dialog::kMaximum, u"5");
 }
 
 void ShowSettingsOfState(SettingsDialog& dialog, WorksheetState& state) {
@@ -117,7 +130,8 @@ void ShowSettingsOfState(SettingsDialog& dialog, WorksheetState& state) {
   } else {
     dialog.Select(settings_dialog::kAddition);
   }
-  if (state.RangeMode >= 0 && state.RangeMode <= 9) dialog.Select(settings_dialog::RangeOption(state.RangeMode));
+  if (state.RangeMode >= 0 && state.RangeMode <= 9)
+    dialog.Select(settings_dialog::RangeOption(state.RangeMode));
   if (dialog.Kind() == SheetKind::Normal && state.ProblemLimit == 12) {
     dialog.Select(settings_dialog::kTwelveProblems);
   } else {

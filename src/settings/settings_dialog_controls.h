@@ -36,18 +36,18 @@ inline constexpr std::string_view kMaximumLabel = "Label2";
 inline constexpr std::string_view kMaximum = "Text2";
 inline constexpr std::string_view kRangeHint = "Label3";  // "（0～9999）"
 // "1桁－2桁" .. "4桁－4桁": the option of range mode m is kDigitPairs[m - 1].
-inline constexpr std::array<std::string_view, 9> kDigitPairs{
-    "Option11", "Option12", "Option13", "Option14", "Option15",
-    "Option16", "Option17", "Option18", "Option19"};
+inline constexpr std::array<std::string_view, 9> kDigitPairs{"Option11", "Option12", "Option13",
+                                                             "Option14", "Option15", "Option16",
+                                                             "Option17", "Option18", "Option19"};
 
 // The option of a range mode: the free range for 0, a digit-count pair for 1 to 9.
 constexpr std::string_view RangeOption(int mode) {
   return mode >= 1 && mode <= 9 ? kDigitPairs[static_cast<std::size_t>(mode - 1)] : kFreeRange;
 }
 
-inline constexpr std::string_view kCarryFrame = "Frame3";  // "繰り上がり・繰り下がり"
-inline constexpr std::string_view kCarryMixed = "Option1";     // "混ぜる"
-inline constexpr std::string_view kCarryNone = "Option2";      // "無し"
+inline constexpr std::string_view kCarryFrame = "Frame3";   // "繰り上がり・繰り下がり"
+inline constexpr std::string_view kCarryMixed = "Option1";  // "混ぜる"
+inline constexpr std::string_view kCarryNone = "Option2";   // "無し"
 inline constexpr std::string_view kCarryRequired = "Option20";  // "有り（1カ所以上）"
 
 inline constexpr std::string_view kProblemCountFrame = "Frame5";  // "問題数・文字の大きさ"

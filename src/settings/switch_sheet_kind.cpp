@@ -16,12 +16,14 @@ void DropSheet(WorksheetState& s) {
 void SwitchToColumnSheets(SettingsDialog& normal, WorksheetState& s, SheetKindWindows& windows) {
   DropSheet(s);
   // Column sheets work with one fixed operation.
-  if (normal.IsSelected(settings_dialog::kRandomAddSubtract) || s.OpChoice == kChoiceRandomAddSubtract) {
+  if (normal.IsSelected(settings_dialog::kRandomAddSubtract) ||
+      s.OpChoice == kChoiceRandomAddSubtract) {
     s.OpChoice = kChoiceFixed;
     windows.Dialog(SheetKind::Column).Select(settings_dialog::kAddition);
   }
   // A four-digit divisor does not fit left of the bracket.
-  const bool fourByFourDivisionSelected = normal.IsSelected(settings_dialog::kDigitPairs[8]) && normal.IsSelected(settings_dialog::kDivision);
+  const bool fourByFourDivisionSelected = normal.IsSelected(settings_dialog::kDigitPairs[8]) &&
+                                          normal.IsSelected(settings_dialog::kDivision);
   const bool fourByFourDivisionApplied =
       s.OpChoice == kChoiceFixed && s.OpKind == kOpDivide && s.RangeMode == 9;
   if (fourByFourDivisionSelected || fourByFourDivisionApplied) {

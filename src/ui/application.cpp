@@ -15,7 +15,8 @@ std::string_view MainWindowName(SheetKind kind) {
 }
 
 std::string_view SettingsDialogName(SheetKind kind) {
-  return kind == SheetKind::Normal ? settings_dialog::kNormalDialog : settings_dialog::kColumnDialog;
+  return kind == SheetKind::Normal ? settings_dialog::kNormalDialog
+                                   : settings_dialog::kColumnDialog;
 }
 
 Application::Application(RandomSource& random, TwipSize screen, PlatformServices services)
@@ -23,7 +24,9 @@ Application::Application(RandomSource& random, TwipSize screen, PlatformServices
 
 Application::~Application() = default;
 
-void Application::Start() { Show(SettingsDialogName(SheetKind::Normal)); }
+void Application::Start() {
+  Show(SettingsDialogName(SheetKind::Normal));
+}
 
 std::vector<Form*> Application::Windows() const {
   std::vector<Form*> windows;
@@ -85,9 +88,13 @@ SettingsDialogForm& Application::SettingsDialogOf(SheetKind kind) {
   return static_cast<SettingsDialogForm&>(Touch(SettingsDialogName(kind)));
 }
 
-SettingsDialog& Application::Dialog(SheetKind kind) { return SettingsDialogOf(kind); }
+SettingsDialog& Application::Dialog(SheetKind kind) {
+  return SettingsDialogOf(kind);
+}
 
-void Application::ShowDialog(SheetKind kind) { Show(SettingsDialogName(kind)); }
+void Application::ShowDialog(SheetKind kind) {
+  Show(SettingsDialogName(kind));
+}
 
 void Application::CloseDialogAndMainWindow(SheetKind kind) {
   Discard(SettingsDialogName(kind));
@@ -117,6 +124,8 @@ void Application::Close(std::string_view window) {
   ReleaseDiscarded();
 }
 
-void Application::ReleaseDiscarded() { discarded_.clear(); }
+void Application::ReleaseDiscarded() {
+  discarded_.clear();
+}
 
 }  // namespace tavimo

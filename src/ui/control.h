@@ -24,7 +24,6 @@ struct TwipRect {
   int left = 0, top = 0, width = 0, height = 0;
 };
 
-
 struct FontSpec {
   std::u16string face = kProportionalGothic;
   double points = 9;

@@ -13,10 +13,10 @@ inline constexpr std::string_view kColumnWindow = "Tavimo2";
 inline constexpr std::string_view kProgramTitle = "Label7";  // "Tavimo"
 inline constexpr std::string_view kColumnLabel = "Label1";   // "（筆算）", column window only
 
-inline constexpr std::string_view kNext = "Command12";   // "次へ"
-inline constexpr std::string_view kBack = "Command11";   // "戻る"
-inline constexpr std::string_view kClear = "Command4";   // "クリア"
-inline constexpr std::string_view kEnd = "Command3";     // "終了"
+inline constexpr std::string_view kNext = "Command12";  // "次へ"
+inline constexpr std::string_view kBack = "Command11";  // "戻る"
+inline constexpr std::string_view kClear = "Command4";  // "クリア"
+inline constexpr std::string_view kEnd = "Command3";    // "終了"
 
 inline constexpr std::string_view kProblemSheet = "Text1";
 inline constexpr std::string_view kAnswerSheet = "Text2";
@@ -25,9 +25,9 @@ inline constexpr std::string_view kPrintAnswers = "Command2";   // "印刷" over
 
 inline constexpr std::string_view kStatusLine = "StatusBar1";
 
-inline constexpr std::string_view kSettingsItem = "ItemKazu";  // "数の設定"
-inline constexpr std::string_view kEndItem = "ItemEnd";        // "終了"
-inline constexpr std::string_view kTransferMenu = "ItemTen";   // "Wordへ転送"
+inline constexpr std::string_view kSettingsItem = "ItemKazu";     // "数の設定"
+inline constexpr std::string_view kEndItem = "ItemEnd";           // "終了"
+inline constexpr std::string_view kTransferMenu = "ItemTen";      // "Wordへ転送"
 inline constexpr std::string_view kTransferProblems = "ItemMon";  // "問題"
 inline constexpr std::string_view kTransferAnswers = "ItenKai";   // "解答"
 inline constexpr std::string_view kSavePdf = "ItemPdf";           // "PDFに保存…"

@@ -2,10 +2,10 @@
 
 #include "column/column_commands.h"
 #include "core/exact_draw.h"
-#include "output/transfer_sheet.h"
 #include "normal/normal_commands.h"
-#include "ui/application.h"
+#include "output/transfer_sheet.h"
 #include "settings/settings_dialog_controls.h"
+#include "ui/application.h"
 #include "ui/main_window_controls.h"
 #include "ui/main_window_layout.h"
 #include "ui/settings_dialog_form.h"
@@ -34,14 +34,15 @@ constexpr std::u16string_view kNoWordProcessor =
 
 constexpr std::u16string_view kNoPdf = u"PDFに保存できませんでした（この環境では使えません）。";
 constexpr std::u16string_view kPdfSaved = u"問題と解答をPDFに保存しました。";
-constexpr std::u16string_view kNoPreview = u"印刷プレビューを表示できません（この環境では使えません）。";
+constexpr std::u16string_view kNoPreview =
+    u"印刷プレビューを表示できません（この環境では使えません）。";
 
 }  // namespace
 
 MainWindowForm::MainWindowForm(SheetKind kind, Application& application)
     : Form(std::string(MainWindowName(kind)), u"Tavimo",
-           WindowStyle{.minimizeButton = true, .maximizeButton = false, .closeBox = true,
-                       .menuBar = true},
+           WindowStyle{
+               .minimizeButton = true, .maximizeButton = false, .closeBox = true, .menuBar = true},
            kMainWindowClientSize, MainWindowControls(kind)),
       kind_(kind),
       application_(application) {}
@@ -54,7 +55,9 @@ void MainWindowForm::Load() {
 
 // A main window closed from its title bar would leave its dialog able to bring it back unseen;
 // closing it ends the program instead, its dialog with it.
-void MainWindowForm::CloseBox() { application_.Quit(); }
+void MainWindowForm::CloseBox() {
+  application_.Quit();
+}
 
 void MainWindowForm::EnableCommands() {
   for (std::string_view button : kCommandButtons) At(button).enabled = true;
@@ -65,9 +68,13 @@ void MainWindowForm::SetSheetFontSize(double points) {
   At(main_window::kAnswerSheet).font.points = points;
 }
 
-SheetBoxes MainWindowForm::Boxes() { return {At(main_window::kProblemSheet).text, At(main_window::kAnswerSheet).text}; }
+SheetBoxes MainWindowForm::Boxes() {
+  return {At(main_window::kProblemSheet).text, At(main_window::kAnswerSheet).text};
+}
 
-void MainWindowForm::ShowStatus(std::u16string_view message) { At(main_window::kStatusLine).text = message; }
+void MainWindowForm::ShowStatus(std::u16string_view message) {
+  At(main_window::kStatusLine).text = message;
+}
 
 void MainWindowForm::ReportSettingsApplied() {
   const WorksheetState& state = application_.State();
@@ -90,8 +97,10 @@ void MainWindowForm::OnClick(std::string_view control) {
     application_.ShowDialog(kind_);
   } else if (control == main_window::kPrintProblems || control == main_window::kPrintAnswers) {
     PrintBox(control == main_window::kPrintProblems ? SheetSide::Problems : SheetSide::Answers);
-  } else if (control == main_window::kTransferProblems || control == main_window::kTransferAnswers) {
-    TransferBox(control == main_window::kTransferProblems ? SheetSide::Problems : SheetSide::Answers);
+  } else if (control == main_window::kTransferProblems ||
+             control == main_window::kTransferAnswers) {
+    TransferBox(control == main_window::kTransferProblems ? SheetSide::Problems
+                                                          : SheetSide::Answers);
   } else if (control == main_window::kSavePdf) {
     SavePdf();
   } else if (control == main_window::kPreview) {
@@ -184,7 +193,8 @@ void MainWindowForm::PressClear() {
     cleared = ClearNormalSheet(state, Boxes());
   } else if (state.ProblemCount > 0) {
     // The header takes the title from the column dialog, which reading it creates when missing.
-    const std::u16string title = application_.SettingsDialogOf(SheetKind::Column).Text(settings_dialog::kTitle);
+    const std::u16string title =
+        application_.SettingsDialogOf(SheetKind::Column).Text(settings_dialog::kTitle);
     cleared = ClearColumnSheet(state, Boxes(), title);
   }
   if (cleared) ShowStatus(u"");

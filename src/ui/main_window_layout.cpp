@@ -18,8 +18,8 @@ Control Make(std::string_view name, ControlKind kind, std::u16string caption, Tw
 
 // The big command buttons above the sheets start disabled, until the first "完了".
 Control Command(std::string_view name, std::u16string caption, int left, Rgb background) {
-  Control button = Make(name, ControlKind::CommandButton, std::move(caption),
-                        {left, 240, 1815, 705}, 20.25);
+  Control button =
+      Make(name, ControlKind::CommandButton, std::move(caption), {left, 240, 1815, 705}, 20.25);
   button.graphical = true;
   button.backColor = background;
   button.enabled = false;
@@ -27,8 +27,7 @@ Control Command(std::string_view name, std::u16string caption, int left, Rgb bac
 }
 
 Control PrintButton(std::string_view name, int left) {
-  Control button =
-      Make(name, ControlKind::CommandButton, u"印刷", {left, 1320, 1455, 615}, 14.25);
+  Control button = Make(name, ControlKind::CommandButton, u"印刷", {left, 1320, 1455, 615}, 14.25);
   button.enabled = false;
   return button;
 }
@@ -44,7 +43,8 @@ std::vector<Control> MainWindowControls(SheetKind kind) {
   using K = ControlKind;
   std::vector<Control> c;
 
-  Control title = Make(window::kProgramTitle, K::Label, u"Tavimo", {120, 240, normal ? 6135 : 6495, 735}, 30);
+  Control title =
+      Make(window::kProgramTitle, K::Label, u"Tavimo", {120, 240, normal ? 6135 : 6495, 735}, 30);
   title.font.italic = true;
   title.foreColor = normal ? kNavy : kDarkRed;
   c.push_back(title);
@@ -61,9 +61,9 @@ std::vector<Control> MainWindowControls(SheetKind kind) {
   c.push_back(Command(window::kEnd, u"終了", 12960, kLightGrey));
 
   // Column rows line up only in a face where every full-width character takes one cell.
-  Control problems = Make(window::kProblemSheet, K::TextBox, u"",
-                          normal ? TwipRect{840, 1140, 6615, 9375} : TwipRect{600, 1140, 7095, 9375},
-                          11.25);
+  Control problems =
+      Make(window::kProblemSheet, K::TextBox, u"",
+           normal ? TwipRect{840, 1140, 6615, 9375} : TwipRect{600, 1140, 7095, 9375}, 11.25);
   if (!normal) problems.font.face = kFixedPitchGothic;
   problems.multiLine = true;
   c.push_back(problems);

@@ -14,7 +14,9 @@ namespace tavimo {
 
 SettingsDialogForm::SettingsDialogForm(SheetKind kind, Application& application)
     : Form(std::string(SettingsDialogName(kind)), u"数の設定",
-           WindowStyle{.minimizeButton = false, .maximizeButton = false, .closeBox = false,
+           WindowStyle{.minimizeButton = false,
+                       .maximizeButton = false,
+                       .closeBox = false,
                        .menuBar = false},
            SettingsDialogClientSize(kind), SettingsDialogControls(kind)),
       kind_(kind),
@@ -32,11 +34,17 @@ void SettingsDialogForm::LostFocus(std::string_view control) {
   if (control == settings_dialog::kMaximum) ApplyMaximumBoxRule(*this);
 }
 
-bool SettingsDialogForm::IsSelected(std::string_view option) const { return At(option).value; }
+bool SettingsDialogForm::IsSelected(std::string_view option) const {
+  return At(option).value;
+}
 
-void SettingsDialogForm::Select(std::string_view option) { SelectOption(option); }
+void SettingsDialogForm::Select(std::string_view option) {
+  SelectOption(option);
+}
 
-std::u16string SettingsDialogForm::Text(std::string_view box) const { return At(box).text; }
+std::u16string SettingsDialogForm::Text(std::string_view box) const {
+  return At(box).text;
+}
 
 void SettingsDialogForm::SetText(std::string_view box, std::u16string_view text) {
   At(box).text = text;
@@ -58,7 +66,8 @@ void SettingsDialogForm::OnClick(std::string_view control) {
 }
 
 void SettingsDialogForm::OnOptionSelected(std::string_view option) {
-  if (std::ranges::find(settings_dialog::kOperations, option) != settings_dialog::kOperations.end()) {
+  if (std::ranges::find(settings_dialog::kOperations, option) !=
+      settings_dialog::kOperations.end()) {
     ApplyOperationRule(*this, option);
   } else if (option == settings_dialog::kCarryRequired) {
     ApplyMaximumRule(*this);

@@ -19,7 +19,8 @@ namespace {
 // still agree with the count.
 class Walk {
  public:
-  explicit Walk(std::uint64_t seed) : driver_(DriverOptions{.seed = seed, .printTo = {}, .documentsTo = {}}), pick_(seed) {}
+  explicit Walk(std::uint64_t seed)
+      : driver_(DriverOptions{.seed = seed, .printTo = {}, .documentsTo = {}}), pick_(seed) {}
 
   void Step() {
     const int roll = Below(100);
@@ -57,8 +58,8 @@ class Walk {
     ASSERT_TRUE(s.AnswerText.starts_with(answerHeader)) << ToUtf8(s.AnswerText);
     const int answers = CountProblemNumbers(s.AnswerText.substr(answerHeader.size()));
     ASSERT_EQ(answers, s.ProblemCount) << ToUtf8(s.AnswerText);
-    const int rowsProblems = kind == SheetKind::Column ? s.ProblemCount - s.ProblemCount % 3
-                                                       : s.ProblemCount;
+    const int rowsProblems =
+        kind == SheetKind::Column ? s.ProblemCount - s.ProblemCount % 3 : s.ProblemCount;
     ASSERT_EQ(CountProblemNumbers(s.ProblemText.substr(problemHeader.size())), rowsProblems)
         << ToUtf8(s.ProblemText);
     ASSERT_TRUE(s.AnswerText.ends_with(u"\r\n\r\n\r\n"));
@@ -78,7 +79,8 @@ class Walk {
     return std::string(IsColumn() ? main_window::kColumnWindow : main_window::kNormalWindow);
   }
   std::string Dialog() const {
-    return std::string(IsColumn() ? settings_dialog::kColumnDialog : settings_dialog::kNormalDialog);
+    return std::string(IsColumn() ? settings_dialog::kColumnDialog
+                                  : settings_dialog::kNormalDialog);
   }
 
   void Run(const std::string& target, const std::string& verb = "click") {

@@ -63,7 +63,6 @@ TEST(ColumnAnswers, EachProblemAddsOneAnswerLine) {
 
 namespace division {
 
-
 TEST(ColumnDivisionAnswers, EachProblemAddsOneAnswerLine) {
   ColumnSheet sheet(kOpDivide);
   std::u16string expected = sheet.state.AnswerText;

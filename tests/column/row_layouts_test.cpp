@@ -100,7 +100,6 @@ TEST(ColumnRowLayout, FourthRowStandsFourEmptyLinesBelowTheThird) {
 
 namespace division {
 
-
 struct RowCase {
   const char* name;
   std::vector<std::pair<Long, Long>> operands;

@@ -14,7 +14,9 @@ TEST(FullWidthNumber, WritesEachDigitInItsFullWidthForm) {
 TEST(Utf8, RoundTripsSheetTextAndReplacesBrokenBytes) {
   const std::u16string sheet = u"\r\n　　宿　題　　　　　　　氏名 （１）─┌│┘×÷";
   EXPECT_EQ(FromUtf8(ToUtf8(sheet)), sheet);
-  EXPECT_EQ(FromUtf8("a\xFF" "b"), u"a\uFFFDb");
+  EXPECT_EQ(FromUtf8("a\xFF"
+                     "b"),
+            u"a\uFFFDb");
   EXPECT_EQ(FromUtf8("\xE3\x80"), u"\uFFFD\uFFFD");  // truncated sequence
 }
 

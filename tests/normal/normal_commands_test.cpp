@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cut_last_problem.h"
 #include "core/sheet_header.h"
 #include "core/sheet_text.h"
-#include "core/cut_last_problem.h"
 #include "normal/problem_line.h"
 #include "support/state_printer.h"
 
@@ -40,7 +40,8 @@ TEST_F(NormalSheet, APressAppendsTheLineToBothSheetsAndTheBoxesShowThemWithoutTh
   EXPECT_EQ(s.ProblemCount, 1);
   EXPECT_EQ(problems, header + u"　　　（１）　８　－　８　＝　");
   EXPECT_EQ(s.ProblemText, problems + u"\r\n\r\n\r\n");
-  EXPECT_EQ(answers, AnswerHeader(SheetKind::Normal, u"宿　題") + u"　　　（１）　８　－　８　＝　０");
+  EXPECT_EQ(answers,
+            AnswerHeader(SheetKind::Normal, u"宿　題") + u"　　　（１）　８　－　８　＝　０");
   EXPECT_EQ(s.AnswerText, answers + u"\r\n\r\n\r\n");
 }
 
@@ -131,7 +132,8 @@ TEST_F(NormalSheet, RandomAdditionAndSubtractionDrawsTheOperationPerProblem) {
     Press();
     if (s.OpKind == kOpAdd) {
       sawAddition = true;
-      EXPECT_TRUE(s.OperandA % 10 + s.OperandB % 10 >= 10 || s.OperandA / 10 + s.OperandB / 10 >= 10);
+      EXPECT_TRUE(s.OperandA % 10 + s.OperandB % 10 >= 10 ||
+                  s.OperandA / 10 + s.OperandB / 10 >= 10);
       EXPECT_TRUE(answers.ends_with(OperatorText(kOpAdd) + FullWidthNumber(s.OperandB) + u"　＝　" +
                                     FullWidthNumber(s.OperandA + s.OperandB)));
     } else {

@@ -32,19 +32,18 @@ TEST_P(PrintJobTable, PrefixFaceAndSizeFollowTheSheet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PrintJobTable,
-    testing::Values(
-        JobCase{"normal_15", SheetKind::Normal, SheetSide::Problems, 15, u"\r\n",
-                kProportionalGothic, 15},
-        JobCase{"normal_12_no_blank_line", SheetKind::Normal, SheetSide::Answers, 12, u"",
-                kProportionalGothic, 19},
-        JobCase{"column_problems_fixed_pitch", SheetKind::Column, SheetSide::Problems, 15,
-                u"\r\n\r\n", kFixedPitchGothic, 15},
-        JobCase{"column_answers", SheetKind::Column, SheetSide::Answers, 15, u"\r\n\r\n",
-                kProportionalGothic, 15},
-        JobCase{"column_after_a_12_sheet", SheetKind::Column, SheetSide::Problems, 12,
-                u"\r\n\r\n", kFixedPitchGothic, 19},
-        JobCase{"nothing_applied_keeps_the_size", SheetKind::Normal, SheetSide::Problems, 0, u"",
-                kProportionalGothic, 0}),
+    testing::Values(JobCase{"normal_15", SheetKind::Normal, SheetSide::Problems, 15, u"\r\n",
+                            kProportionalGothic, 15},
+                    JobCase{"normal_12_no_blank_line", SheetKind::Normal, SheetSide::Answers, 12,
+                            u"", kProportionalGothic, 19},
+                    JobCase{"column_problems_fixed_pitch", SheetKind::Column, SheetSide::Problems,
+                            15, u"\r\n\r\n", kFixedPitchGothic, 15},
+                    JobCase{"column_answers", SheetKind::Column, SheetSide::Answers, 15,
+                            u"\r\n\r\n", kProportionalGothic, 15},
+                    JobCase{"column_after_a_12_sheet", SheetKind::Column, SheetSide::Problems, 12,
+                            u"\r\n\r\n", kFixedPitchGothic, 19},
+                    JobCase{"nothing_applied_keeps_the_size", SheetKind::Normal,
+                            SheetSide::Problems, 0, u"", kProportionalGothic, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Records the steps it is asked for; any step can be made to fail.
@@ -73,8 +72,7 @@ TEST(PrintSheet, ConfirmedDialogRunsEveryStepInOrderEvenWhenOneFails) {
     FakePrinter printer;
     printer.failing = failing;
     EXPECT_EQ(PrintSheet(printer, {u"text", kProportionalGothic, 15}), PrintOutcome::Printed);
-    EXPECT_EQ(printer.steps,
-              (std::vector<std::string>{"dialog", "face", "size", "print", "end"}))
+    EXPECT_EQ(printer.steps, (std::vector<std::string>{"dialog", "face", "size", "print", "end"}))
         << failing;
   }
 }

@@ -22,7 +22,8 @@ class ColumnSheetTest : public QObject {
   DesktopSession& s() { return *session_; }
 
   QPlainTextEdit* ProblemBox() {
-    return qobject_cast<QPlainTextEdit*>(s().Widget(main_window::kColumnWindow, main_window::kProblemSheet));
+    return qobject_cast<QPlainTextEdit*>(
+        s().Widget(main_window::kColumnWindow, main_window::kProblemSheet));
   }
 
   void PressNext(int times) {
@@ -61,8 +62,10 @@ class ColumnSheetTest : public QObject {
     QVERIFY(s().Window(main_window::kNormalWindow) == nullptr);
     QVERIFY(s().Window(main_window::kColumnWindow)->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(s().Window(settings_dialog::kColumnDialog)));
-    QVERIFY(!s().Widget(settings_dialog::kColumnDialog, settings_dialog::kRandomAddSubtract)->isEnabled());
-    QVERIFY(!s().Widget(settings_dialog::kColumnDialog, settings_dialog::kTwelveProblems)->isEnabled());
+    QVERIFY(!s().Widget(settings_dialog::kColumnDialog, settings_dialog::kRandomAddSubtract)
+                 ->isEnabled());
+    QVERIFY(
+        !s().Widget(settings_dialog::kColumnDialog, settings_dialog::kTwelveProblems)->isEnabled());
     QVERIFY(!s().Widget(main_window::kColumnWindow, main_window::kNext)->isEnabled());
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
   }
@@ -76,7 +79,7 @@ class ColumnSheetTest : public QObject {
 
   void wholeSheet() {
     SwitchToColumnSheets();
-    s().Click(settings_dialog::kColumnDialog, settings_dialog::kDivision);   // "割り算"
+    s().Click(settings_dialog::kColumnDialog, settings_dialog::kDivision);       // "割り算"
     s().Click(settings_dialog::kColumnDialog, settings_dialog::kDigitPairs[4]);  // "3桁－2桁"
     s().Click(settings_dialog::kColumnDialog, settings_dialog::kDone);
     QVERIFY(s().Window(settings_dialog::kColumnDialog) == nullptr);
@@ -93,7 +96,9 @@ class ColumnSheetTest : public QObject {
     // A row of multiplications under the divisions; "戻る" stops at the division row.
     s().Click(main_window::kColumnWindow, main_window::kSettingsItem);
     QVERIFY(QTest::qWaitForWindowActive(s().Window(settings_dialog::kColumnDialog)));
-    QVERIFY(s().Widget(settings_dialog::kColumnDialog, settings_dialog::kDivision)->property("checked").toBool());
+    QVERIFY(s().Widget(settings_dialog::kColumnDialog, settings_dialog::kDivision)
+                ->property("checked")
+                .toBool());
     s().Click(settings_dialog::kColumnDialog, settings_dialog::kMultiplication);  // "掛け算"
     s().Click(settings_dialog::kColumnDialog, settings_dialog::kDone);
     QCOMPARE(s().app.State().UndoFloor, 3);

@@ -16,9 +16,9 @@ namespace tavimo {
 
 namespace {
 
-constexpr std::string_view kSixButtons[] = {
-    main_window::kNext,          main_window::kBack, main_window::kPrintAnswers,
-    main_window::kPrintProblems, main_window::kEnd,  main_window::kClear};
+constexpr std::string_view kSixButtons[] = {main_window::kNext,         main_window::kBack,
+                                            main_window::kPrintAnswers, main_window::kPrintProblems,
+                                            main_window::kEnd,          main_window::kClear};
 
 QString LineText(const DesktopSession& session, std::string_view window, std::string_view box) {
   const auto* line = qobject_cast<QLineEdit*>(session.Widget(window, box));
@@ -58,9 +58,12 @@ class NormalSheetTest : public QObject {
     for (std::string_view button : kSixButtons) {
       QVERIFY2(!s().Widget(main_window::kNormalWindow, button)->isEnabled(), button.data());
     }
-    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kMinimum), QStringLiteral("1"));
-    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kMaximum), QStringLiteral("9"));
-    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kTitle), QStringLiteral("宿　題"));
+    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kMinimum),
+             QStringLiteral("1"));
+    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kMaximum),
+             QStringLiteral("9"));
+    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kTitle),
+             QStringLiteral("宿　題"));
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
   }
 
@@ -69,7 +72,8 @@ class NormalSheetTest : public QObject {
     QVERIFY(Selected(s(), settings_dialog::kNormalDialog, settings_dialog::kDigitPairs[2]));
     QVERIFY(!Selected(s(), settings_dialog::kNormalDialog, settings_dialog::kFreeRange));
     s().Click(settings_dialog::kNormalDialog, settings_dialog::kCarryNone);  // "無し"
-    s().Retype(settings_dialog::kNormalDialog, settings_dialog::kTitle, QStringLiteral("さんすう ドリル"));
+    s().Retype(settings_dialog::kNormalDialog, settings_dialog::kTitle,
+               QStringLiteral("さんすう ドリル"));
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
 
     s().Click(settings_dialog::kNormalDialog, settings_dialog::kDone);  // "完了"
@@ -85,7 +89,8 @@ class NormalSheetTest : public QObject {
       QCOMPARE(s().app.State().ProblemCount, count);
       TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
     }
-    const auto* problems = qobject_cast<QPlainTextEdit*>(s().Widget(main_window::kNormalWindow, main_window::kProblemSheet));
+    const auto* problems = qobject_cast<QPlainTextEdit*>(
+        s().Widget(main_window::kNormalWindow, main_window::kProblemSheet));
     QVERIFY(problems != nullptr);
     const QString full = problems->toPlainText();
     QVERIFY(full.contains(QStringLiteral("（１５）")));
@@ -109,7 +114,8 @@ class NormalSheetTest : public QObject {
     QVERIFY(s().Window(settings_dialog::kNormalDialog) != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(s().Window(settings_dialog::kNormalDialog)));
     QVERIFY(Selected(s(), settings_dialog::kNormalDialog, settings_dialog::kDigitPairs[2]));
-    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kTitle), QStringLiteral("さんすう　ドリル"));
+    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kTitle),
+             QStringLiteral("さんすう　ドリル"));
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
     s().Click(settings_dialog::kNormalDialog, settings_dialog::kTwelveProblems);
     s().Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
@@ -127,24 +133,30 @@ class NormalSheetTest : public QObject {
     s().Click(main_window::kNormalWindow, main_window::kSettingsItem);
     QVERIFY(QTest::qWaitForWindowActive(s().Window(settings_dialog::kNormalDialog)));
     // Brought forward, not loaded again: the typing is still there.
-    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kMinimum), QStringLiteral("42"));
+    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kMinimum),
+             QStringLiteral("42"));
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
   }
 
   void leavingABoxRunsItsRule() {
     QVERIFY(QTest::qWaitForWindowActive(s().Window(settings_dialog::kNormalDialog)));
-    s().Click(settings_dialog::kNormalDialog, settings_dialog::kCarryRequired);  // "有り（1カ所以上）"
+    s().Click(settings_dialog::kNormalDialog,
+              settings_dialog::kCarryRequired);  // "有り（1カ所以上）"
     s().Click(settings_dialog::kNormalDialog, settings_dialog::kMaximum);
     QVERIFY(s().Widget(settings_dialog::kNormalDialog, settings_dialog::kMaximum)->hasFocus());
     s().Retype(settings_dialog::kNormalDialog, settings_dialog::kMaximum, QStringLiteral("3"));
-    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kMaximum), QStringLiteral("3"));
-    s().Click(settings_dialog::kNormalDialog, settings_dialog::kMinimum);  // the maximum box loses the focus
-    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kMaximum), QStringLiteral("5"));
+    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kMaximum),
+             QStringLiteral("3"));
+    s().Click(settings_dialog::kNormalDialog,
+              settings_dialog::kMinimum);  // the maximum box loses the focus
+    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kMaximum),
+             QStringLiteral("5"));
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
 
     s().Retype(settings_dialog::kNormalDialog, settings_dialog::kMinimum, QStringLiteral("-3"));
     s().TabInto(settings_dialog::kNormalDialog, settings_dialog::kTitle);
-    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kMinimum), QStringLiteral("0"));
+    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kMinimum),
+             QStringLiteral("0"));
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
   }
 
@@ -157,23 +169,28 @@ class NormalSheetTest : public QObject {
     s().Window(main_window::kNormalWindow)->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s().Window(main_window::kNormalWindow)));
     DesktopSession::Settle();
-    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kMaximum), QStringLiteral("3"));
+    QCOMPARE(LineText(s(), settings_dialog::kNormalDialog, settings_dialog::kMaximum),
+             QStringLiteral("3"));
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QVERIFY(s().Widget(settings_dialog::kNormalDialog, settings_dialog::kMaximum)->hasFocus());
-    s().Click(settings_dialog::kNormalDialog, settings_dialog::kDone);  // now it is left, before "完了" reads it
+    s().Click(settings_dialog::kNormalDialog,
+              settings_dialog::kDone);  // now it is left, before "完了" reads it
     QCOMPARE(s().app.State().RangeSpan, 5);
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
   }
 
   void theFormAloneSelectsOptions() {
-    s().Click(settings_dialog::kNormalDialog, settings_dialog::kAddition);  // already selected: Qt alone would deselect it
+    s().Click(settings_dialog::kNormalDialog,
+              settings_dialog::kAddition);  // already selected: Qt alone would deselect it
     QVERIFY(Selected(s(), settings_dialog::kNormalDialog, settings_dialog::kAddition));
     s().Click(settings_dialog::kNormalDialog, settings_dialog::kCarryNone);
-    s().Click(settings_dialog::kNormalDialog, settings_dialog::kMultiplication);  // "掛け算": "混ぜる", and the carry frame greyed
+    s().Click(settings_dialog::kNormalDialog,
+              settings_dialog::kMultiplication);  // "掛け算": "混ぜる", and the carry frame greyed
     QVERIFY(Selected(s(), settings_dialog::kNormalDialog, settings_dialog::kCarryMixed));
     QVERIFY(!s().Widget(settings_dialog::kNormalDialog, settings_dialog::kCarryNone)->isEnabled());
-    s().Click(settings_dialog::kNormalDialog, settings_dialog::kCarryNone);  // inside the greyed frame: nothing happens
+    s().Click(settings_dialog::kNormalDialog,
+              settings_dialog::kCarryNone);  // inside the greyed frame: nothing happens
     QVERIFY(Selected(s(), settings_dialog::kNormalDialog, settings_dialog::kCarryMixed));
     QVERIFY(!Selected(s(), settings_dialog::kNormalDialog, settings_dialog::kCarryNone));
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
@@ -187,30 +204,37 @@ class NormalSheetTest : public QObject {
     QTest::newRow("nominal: 最大の数") << QtName(settings_dialog::kMaximumLabel) << true;
     QTest::newRow("nominal: minimum box") << QtName(settings_dialog::kMinimum) << true;
     QTest::newRow("nominal: maximum box") << QtName(settings_dialog::kMaximum) << true;
-    QTest::newRow("robustness: （0～9999） does nothing") << QtName(settings_dialog::kRangeHint) << false;
-    QTest::newRow("robustness: the title box does nothing") << QtName(settings_dialog::kTitle) << false;
+    QTest::newRow("robustness: （0～9999） does nothing")
+        << QtName(settings_dialog::kRangeHint) << false;
+    QTest::newRow("robustness: the title box does nothing")
+        << QtName(settings_dialog::kTitle) << false;
   }
   void clicksOnTheRangeSelectIt() {
     QFETCH(QString, control);
     QFETCH(bool, selectsRange);
     s().Click(settings_dialog::kNormalDialog, settings_dialog::kDigitPairs[5]);
     s().Click(settings_dialog::kNormalDialog, control.toStdString());
-    QCOMPARE(Selected(s(), settings_dialog::kNormalDialog, settings_dialog::kFreeRange), selectsRange);
-    QCOMPARE(Selected(s(), settings_dialog::kNormalDialog, settings_dialog::kDigitPairs[5]), !selectsRange);
+    QCOMPARE(Selected(s(), settings_dialog::kNormalDialog, settings_dialog::kFreeRange),
+             selectsRange);
+    QCOMPARE(Selected(s(), settings_dialog::kNormalDialog, settings_dialog::kDigitPairs[5]),
+             !selectsRange);
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
   }
 
   void typingIntoASheetKeepsItsLineEnds() {
     s().Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
     PressNext(2);
-    auto* problems = qobject_cast<QPlainTextEdit*>(s().Widget(main_window::kNormalWindow, main_window::kProblemSheet));
-    const std::u16string before = s().FormOf(main_window::kNormalWindow)->At(main_window::kProblemSheet).text;
+    auto* problems = qobject_cast<QPlainTextEdit*>(
+        s().Widget(main_window::kNormalWindow, main_window::kProblemSheet));
+    const std::u16string before =
+        s().FormOf(main_window::kNormalWindow)->At(main_window::kProblemSheet).text;
     QVERIFY(before.find(u"\r\n") != std::u16string::npos);
     QTest::keyClick(problems, Qt::Key_End, Qt::ControlModifier);
     // Each key refreshes the windows; a refresh that set the text again would move the cursor to
     // the start before the second key.
     QTest::keyClicks(problems, "xy");
-    QCOMPARE(s().FormOf(main_window::kNormalWindow)->At(main_window::kProblemSheet).text, before + u"xy");
+    QCOMPARE(s().FormOf(main_window::kNormalWindow)->At(main_window::kProblemSheet).text,
+             before + u"xy");
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);
     const int typingAt = problems->textCursor().position();
     s().Click(main_window::kNormalWindow, main_window::kSettingsItem);
@@ -223,7 +247,8 @@ class NormalSheetTest : public QObject {
   void statusLineTellsWhyNothingHappened() {
     s().Retype(settings_dialog::kNormalDialog, settings_dialog::kMinimum, QStringLiteral("50"));
     s().Retype(settings_dialog::kNormalDialog, settings_dialog::kMaximum, QStringLiteral("20"));
-    s().Click(settings_dialog::kNormalDialog, settings_dialog::kDone);  // no operation applied: maximum below minimum
+    s().Click(settings_dialog::kNormalDialog,
+              settings_dialog::kDone);  // no operation applied: maximum below minimum
     PressNext(1);
     QVERIFY(!s().Window(main_window::kNormalWindow)->StatusLine()->text().isEmpty());
     TAVIMO_VERIFY_MIRRORED(s().windows, s().app);

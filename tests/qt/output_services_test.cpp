@@ -21,12 +21,12 @@
 #include "output/print_sheet.h"
 #include "output/transfer_sheet.h"
 #include "qt/documents/document_folder.h"
+#include "qt/documents/system_clipboard.h"
+#include "qt/documents/word_processor_sink.h"
 #include "qt/printing/pdf_file_export.h"
 #include "qt/printing/pdf_folder_printer.h"
 #include "qt/printing/print_preview_dialog.h"
-#include "qt/documents/system_clipboard.h"
 #include "qt/printing/system_printer.h"
-#include "qt/documents/word_processor_sink.h"
 #include "suite_registry.h"
 
 namespace tavimo {
@@ -196,7 +196,8 @@ class OutputServicesTest : public QObject {
     session.Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
     session.Click(main_window::kNormalWindow, main_window::kNext);
     session.Click(main_window::kNormalWindow, main_window::kNext);
-    session.Retype(main_window::kNormalWindow, main_window::kAnswerSheet, QStringLiteral("先生のメモ"));
+    session.Retype(main_window::kNormalWindow, main_window::kAnswerSheet,
+                   QStringLiteral("先生のメモ"));
 
     session.Click(main_window::kNormalWindow, main_window::kSavePdf);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
@@ -227,7 +228,8 @@ class OutputServicesTest : public QObject {
     session.Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
     session.Click(main_window::kNormalWindow, main_window::kNext);
     session.Click(main_window::kNormalWindow, main_window::kTransferProblems);
-    const QString box = QString::fromStdU16String(session.FormOf(main_window::kNormalWindow)->Find(main_window::kProblemSheet)->text);
+    const QString box = QString::fromStdU16String(
+        session.FormOf(main_window::kNormalWindow)->Find(main_window::kProblemSheet)->text);
     QCOMPARE(QGuiApplication::clipboard()->text(), box);
     QCOMPARE(session.Window(main_window::kNormalWindow)->StatusLine()->text(), QString());
     QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("document-001.odt"))));

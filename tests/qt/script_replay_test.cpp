@@ -62,8 +62,9 @@ class ScriptReplayTest : public QObject {
     DesktopSession session(seed, std::nullopt, PlatformServices{&printer, &clipboard, &sink});
     std::ifstream replayScript(path.toStdString(), std::ios::binary);
     std::ostringstream replayDumps;
-    ScriptStage stage{session.app, session.windows, replayDumps,
-                      [&] { return OutputRecord{clipboard.Text(), printed, documents}; }};
+    ScriptStage stage{session.app, session.windows, replayDumps, [&] {
+                        return OutputRecord{clipboard.Text(), printed, documents};
+                      }};
     const auto error = PlayScript(replayScript, stage);
     DesktopSession::Settle();
 

@@ -35,7 +35,8 @@ class WindowLookTest : public QObject {
     // Wider than the main window, whatever the test platform's own screen: windows pushed off its
     // left edge would be moved back by some platforms.
     session_ = std::make_unique<DesktopSession>(1, TwipSize{28800, 16200});
-    s().Click(settings_dialog::kNormalDialog, settings_dialog::kSwitchKind);  // both kinds of window, column ones included
+    s().Click(settings_dialog::kNormalDialog,
+              settings_dialog::kSwitchKind);  // both kinds of window, column ones included
     s().Click(main_window::kColumnWindow, main_window::kSettingsItem);
   }
   void cleanup() {
@@ -63,11 +64,13 @@ class WindowLookTest : public QObject {
 
   void mainWindowHasTheOuterHeightOfItsForm() {
     const FormWindow* shown = s().Window(main_window::kColumnWindow);
-    QCOMPARE(shown->frameGeometry().height(),
-             Pixels(s().FormOf(main_window::kColumnWindow)->Placement().height, shown->logicalDpiY()));
+    QCOMPARE(
+        shown->frameGeometry().height(),
+        Pixels(s().FormOf(main_window::kColumnWindow)->Placement().height, shown->logicalDpiY()));
     // and the client area still holds the designed one
-    QVERIFY(shown->centralWidget()->height() >=
-            Pixels(s().FormOf(main_window::kColumnWindow)->ClientSize().height, shown->logicalDpiY()));
+    QVERIFY(
+        shown->centralWidget()->height() >=
+        Pixels(s().FormOf(main_window::kColumnWindow)->ClientSize().height, shown->logicalDpiY()));
   }
 
   void titleBarButtons_data() {
@@ -111,34 +114,41 @@ class WindowLookTest : public QObject {
     const QColor navy(0, 0, 128), darkRed(192, 0, 0), paleYellow(255, 255, 192),
         lightGrey(224, 224, 224);
     QTest::newRow("nominal: column title label")
-        << QtName(main_window::kColumnWindow)
-        << QtName(main_window::kProgramTitle) << int(QPalette::WindowText) << darkRed;
-    QTest::newRow("nominal: （筆算）") << QtName(main_window::kColumnWindow)
-        << QtName(main_window::kColumnLabel) << int(QPalette::WindowText) << darkRed;
+        << QtName(main_window::kColumnWindow) << QtName(main_window::kProgramTitle)
+        << int(QPalette::WindowText) << darkRed;
+    QTest::newRow("nominal: （筆算）")
+        << QtName(main_window::kColumnWindow) << QtName(main_window::kColumnLabel)
+        << int(QPalette::WindowText) << darkRed;
     QTest::newRow("nominal: column dialog heading")
-        << QtName(settings_dialog::kColumnDialog)
-        << QtName(settings_dialog::kHeading) << int(QPalette::WindowText) << darkRed;
-    QTest::newRow("nominal: 次へ") << QtName(main_window::kColumnWindow)
-        << QtName(main_window::kNext) << int(QPalette::Button) << paleYellow;
-    QTest::newRow("nominal: 戻る") << QtName(main_window::kColumnWindow)
-        << QtName(main_window::kBack) << int(QPalette::Button) << lightGrey;
-    QTest::newRow("nominal: クリア") << QtName(main_window::kColumnWindow)
-        << QtName(main_window::kClear) << int(QPalette::Button) << lightGrey;
-    QTest::newRow("nominal: 終了") << QtName(main_window::kColumnWindow)
-        << QtName(main_window::kEnd) << int(QPalette::Button) << lightGrey;
+        << QtName(settings_dialog::kColumnDialog) << QtName(settings_dialog::kHeading)
+        << int(QPalette::WindowText) << darkRed;
+    QTest::newRow("nominal: 次へ")
+        << QtName(main_window::kColumnWindow) << QtName(main_window::kNext) << int(QPalette::Button)
+        << paleYellow;
+    QTest::newRow("nominal: 戻る")
+        << QtName(main_window::kColumnWindow) << QtName(main_window::kBack) << int(QPalette::Button)
+        << lightGrey;
+    QTest::newRow("nominal: クリア")
+        << QtName(main_window::kColumnWindow) << QtName(main_window::kClear)
+        << int(QPalette::Button) << lightGrey;
+    QTest::newRow("nominal: 終了")
+        << QtName(main_window::kColumnWindow) << QtName(main_window::kEnd) << int(QPalette::Button)
+        << lightGrey;
     // The normal windows come back through the switch.
-    QTest::newRow("nominal: normal title label") << QtName(main_window::kNormalWindow)
-        << QtName(main_window::kProgramTitle) << int(QPalette::WindowText) << navy;
+    QTest::newRow("nominal: normal title label")
+        << QtName(main_window::kNormalWindow) << QtName(main_window::kProgramTitle)
+        << int(QPalette::WindowText) << navy;
     QTest::newRow("nominal: normal dialog heading")
-        << QtName(settings_dialog::kNormalDialog)
-        << QtName(settings_dialog::kHeading) << int(QPalette::WindowText) << navy;
+        << QtName(settings_dialog::kNormalDialog) << QtName(settings_dialog::kHeading)
+        << int(QPalette::WindowText) << navy;
   }
   void coloursOfTheDesign() {
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(int, role);
     QFETCH(QColor, colour);
-    if (window == QtName(main_window::kNormalWindow) || window == QtName(settings_dialog::kNormalDialog)) {
+    if (window == QtName(main_window::kNormalWindow) ||
+        window == QtName(settings_dialog::kNormalDialog)) {
       s().Click(settings_dialog::kColumnDialog, settings_dialog::kSwitchKind);  // "普通問題へ"
     }
     const QWidget* widget = s().Widget(window.toStdString(), control.toStdString());
@@ -168,7 +178,8 @@ class WindowLookTest : public QObject {
   }
 
   void statusLineIsAStatusBar() {
-    const auto* bar = s().Window(main_window::kColumnWindow)->findChild<QStatusBar*>(QtName(main_window::kStatusLine));
+    const auto* bar = s().Window(main_window::kColumnWindow)
+                          ->findChild<QStatusBar*>(QtName(main_window::kStatusLine));
     QVERIFY(bar != nullptr);
     QCOMPARE(s().Window(main_window::kColumnWindow)->StatusLine()->parentWidget(), bar);
     QVERIFY(s().Window(settings_dialog::kColumnDialog)->findChild<QStatusBar*>() == nullptr);

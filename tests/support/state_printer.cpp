@@ -18,9 +18,9 @@ void PrintTo(const WorksheetState& s, std::ostream* out) {
   using testing::Visible;
   *out << "{OpKind " << s.OpKind << ", OpChoice " << s.OpChoice << ", CarryMode " << s.CarryMode
        << ", RangeMode " << s.RangeMode << ", RangeMin " << s.RangeMin << ", RangeSpan "
-       << s.RangeSpan << ", ProblemLimit " << s.ProblemLimit << ", ProblemCount "
-       << s.ProblemCount << ", UndoFloor " << s.UndoFloor << ", OperandA " << s.OperandA
-       << ", OperandB " << s.OperandB << ", ResultValue " << s.ResultValue << ", digits A "
+       << s.RangeSpan << ", ProblemLimit " << s.ProblemLimit << ", ProblemCount " << s.ProblemCount
+       << ", UndoFloor " << s.UndoFloor << ", OperandA " << s.OperandA << ", OperandB "
+       << s.OperandB << ", ResultValue " << s.ResultValue << ", digits A "
        << Visible(s.DigitA1000 + s.DigitA100 + s.DigitA10 + s.DigitA1) << " (" << Visible(s.LenA)
        << "), digits B " << Visible(s.DigitB1000 + s.DigitB100 + s.DigitB10 + s.DigitB1) << " ("
        << Visible(s.LenB) << "), PrintTitle " << Visible(s.PrintTitle);
@@ -31,7 +31,8 @@ void PrintTo(const WorksheetState& s, std::ostream* out) {
   PrintTable(*out, "ColSlackB", s.ColSlackB);
   PrintTable(*out, "ColPadA", s.ColPadA);
   PrintTable(*out, "ColPadB", s.ColPadB);
-  *out << "\n  ProblemText:\n" << Visible(s.ProblemText) << "\n  AnswerText:\n"
+  *out << "\n  ProblemText:\n"
+       << Visible(s.ProblemText) << "\n  AnswerText:\n"
        << Visible(s.AnswerText);
   for (std::size_t k = 0; k < s.SavedProblemText.size(); ++k) {
     if (!s.SavedProblemText[k].empty()) {

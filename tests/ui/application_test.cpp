@@ -28,7 +28,8 @@ class Program : public testing::Test {
 };
 
 TEST_F(Program, StartsWithTheDialogInFrontOfItsCentredMainWindow) {
-  EXPECT_EQ(WindowNames(), (std::vector<std::string_view>{settings_dialog::kNormalDialog, main_window::kNormalWindow}));
+  EXPECT_EQ(WindowNames(), (std::vector<std::string_view>{settings_dialog::kNormalDialog,
+                                                          main_window::kNormalWindow}));
   EXPECT_EQ(app.FrontWindow(), settings_dialog::kNormalDialog);
   const TwipRect main = app.FindWindow(main_window::kNormalWindow)->Placement();
   EXPECT_EQ(main.height, 11460);
@@ -40,15 +41,18 @@ TEST_F(Program, StartsWithTheDialogInFrontOfItsCentredMainWindow) {
 }
 
 TEST_F(Program, SettingsMenuBringsAnOpenDialogForwardWithoutLoadingItAgain) {
-  app.Click(main_window::kNormalWindow, main_window::kSettingsItem);  // the dialog is open: brought forward
+  app.Click(main_window::kNormalWindow,
+            main_window::kSettingsItem);  // the dialog is open: brought forward
   EXPECT_EQ(app.FrontWindow(), settings_dialog::kNormalDialog);
   app.Type(settings_dialog::kNormalDialog, settings_dialog::kMinimum, u"42");
   app.Click(settings_dialog::kNormalDialog, settings_dialog::kMultiplication);
   const std::uint64_t serial = app.FrontSerial();
   app.Click(main_window::kNormalWindow, main_window::kSettingsItem);
   EXPECT_GT(app.FrontSerial(), serial);
-  EXPECT_EQ(app.FindWindow(settings_dialog::kNormalDialog)->At(settings_dialog::kMinimum).text, u"42");
-  EXPECT_TRUE(app.FindWindow(settings_dialog::kNormalDialog)->At(settings_dialog::kMultiplication).value);
+  EXPECT_EQ(app.FindWindow(settings_dialog::kNormalDialog)->At(settings_dialog::kMinimum).text,
+            u"42");
+  EXPECT_TRUE(
+      app.FindWindow(settings_dialog::kNormalDialog)->At(settings_dialog::kMultiplication).value);
 }
 
 TEST_F(Program, ApplyClosesTheDialogAndTheMenuCreatesAFreshOne) {
@@ -57,13 +61,16 @@ TEST_F(Program, ApplyClosesTheDialogAndTheMenuCreatesAFreshOne) {
   EXPECT_EQ(app.FindWindow(settings_dialog::kNormalDialog), nullptr);
   app.Click(main_window::kNormalWindow, main_window::kSettingsItem);
   ASSERT_NE(app.FindWindow(settings_dialog::kNormalDialog), nullptr);
-  EXPECT_TRUE(app.FindWindow(settings_dialog::kNormalDialog)->At(settings_dialog::kMultiplication).value);
+  EXPECT_TRUE(
+      app.FindWindow(settings_dialog::kNormalDialog)->At(settings_dialog::kMultiplication).value);
   EXPECT_EQ(app.FrontWindow(), settings_dialog::kNormalDialog);
-  EXPECT_EQ(WindowNames(), (std::vector<std::string_view>{main_window::kNormalWindow, settings_dialog::kNormalDialog}));
+  EXPECT_EQ(WindowNames(), (std::vector<std::string_view>{main_window::kNormalWindow,
+                                                          settings_dialog::kNormalDialog}));
 }
 
 TEST_F(Program, EndsAtOnceFromTheButtonTheMenuOrTheMainWindowsCloseBox) {
-  for (std::string_view way : {main_window::kEnd, main_window::kEndItem, std::string_view("close")}) {
+  for (std::string_view way :
+       {main_window::kEnd, main_window::kEndItem, std::string_view("close")}) {
     CountingClock otherClock;
     RandomSource otherRandom{otherClock, 1};
     Application other{otherRandom, kScreen};
@@ -82,9 +89,11 @@ TEST_F(Program, EndsAtOnceFromTheButtonTheMenuOrTheMainWindowsCloseBox) {
 TEST_F(Program, DisabledControlsAndControlsInDisabledFramesIgnoreTheUser) {
   app.Click(main_window::kNormalWindow, main_window::kEnd);  // "終了" waits for the first apply
   EXPECT_FALSE(app.HasEnded());
-  app.Click(settings_dialog::kNormalDialog, settings_dialog::kMultiplication);  // greys the carry frame
+  app.Click(settings_dialog::kNormalDialog,
+            settings_dialog::kMultiplication);  // greys the carry frame
   app.Click(settings_dialog::kNormalDialog, settings_dialog::kCarryNone);
-  EXPECT_TRUE(app.FindWindow(settings_dialog::kNormalDialog)->At(settings_dialog::kCarryMixed).value);
+  EXPECT_TRUE(
+      app.FindWindow(settings_dialog::kNormalDialog)->At(settings_dialog::kCarryMixed).value);
 }
 
 }  // namespace

@@ -70,8 +70,7 @@ ServiceResult WriteOpenDocumentText(const QString& path, std::u16string_view tex
   // Qt 6.4's writer reads the face from this older property only; without it the file says "Sans".
   format.setProperty(QTextFormat::OldFontFamily, face);
   QTextCursor cursor(&document);
-  const QStringList lines =
-      ToQString(text).split(QStringLiteral("\r\n"));
+  const QStringList lines = ToQString(text).split(QStringLiteral("\r\n"));
   for (qsizetype i = 0; i < lines.size(); ++i) {
     if (i > 0) cursor.insertBlock(QTextBlockFormat(), format);
     cursor.setBlockCharFormat(format);

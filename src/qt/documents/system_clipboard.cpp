@@ -1,8 +1,9 @@
 #include "qt/documents/system_clipboard.h"
-#include "qt/qt_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+
+#include "qt/qt_text.h"
 
 namespace tavimo {
 

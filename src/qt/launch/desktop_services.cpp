@@ -31,7 +31,8 @@ SystemPrinter& DesktopServices::SystemPrinterInUse() {
 }
 
 PrintPreviewDialog& DesktopServices::PreviewInUse() {
-  if (!preview_) preview_ = std::make_unique<PrintPreviewDialog>(ChosenPrinter(), faces_, ActiveWindow);
+  if (!preview_)
+    preview_ = std::make_unique<PrintPreviewDialog>(ChosenPrinter(), faces_, ActiveWindow);
   return *preview_;
 }
 

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "output/platform_services.h"
+#include "qt/documents/system_clipboard.h"
+#include "qt/documents/word_processor_sink.h"
 #include "qt/font_faces.h"
 #include "qt/printing/pdf_file_export.h"
 #include "qt/printing/print_preview_dialog.h"
-#include "qt/documents/system_clipboard.h"
 #include "qt/printing/system_printer.h"
-#include "qt/documents/word_processor_sink.h"
 
 namespace tavimo {
 
@@ -35,7 +35,9 @@ class DesktopServices final : private Printer, private PrintPreview {
   ServiceResult SetFontSize(double points) override {
     return SystemPrinterInUse().SetFontSize(points);
   }
-  ServiceResult Print(std::u16string_view text) override { return SystemPrinterInUse().Print(text); }
+  ServiceResult Print(std::u16string_view text) override {
+    return SystemPrinterInUse().Print(text);
+  }
   ServiceResult EndDocument() override { return SystemPrinterInUse().EndDocument(); }
   ServiceResult Show(const SheetPages& pages) override { return PreviewInUse().Show(pages); }
 

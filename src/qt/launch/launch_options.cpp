@@ -9,7 +9,7 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const QStringList& a
   const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
   const QCommandLineOption replay(QStringLiteral("replay"), QString(), QStringLiteral("SCRIPT"));
   const QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(),
-                                     QStringLiteral("FILE"));
+                                      QStringLiteral("FILE"));
   const QCommandLineOption quitWhenShown(QStringLiteral("quit-when-shown"));
   parser.addOptions({seed, replay, screenshot, quitWhenShown});
   if (!parser.parse(arguments)) return parser.errorText().toStdString();

@@ -1,7 +1,8 @@
 #include "qt/printing/pdf_folder_printer.h"
-#include "qt/qt_text.h"
 
 #include <QDir>
+
+#include "qt/qt_text.h"
 
 namespace tavimo {
 

@@ -44,8 +44,7 @@ bool SheetPagePainter::Draw(std::u16string_view text, std::u16string_view face, 
   const QFontMetricsF metrics(painter_.font(), &printer_);
   const double pixelsPerPoint = printer_.resolution() / 72.0;
 
-  const QStringList lines =
-      ToQString(text).split(QStringLiteral("\r\n"));
+  const QStringList lines = ToQString(text).split(QStringLiteral("\r\n"));
   std::vector<bool> inked;
   double widest = 0;
   for (const QString& line : lines) {

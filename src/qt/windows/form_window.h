@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "qt/font_faces.h"
-#include "ui/user_actions.h"
 #include "ui/form.h"
+#include "ui/user_actions.h"
 
 class QAction;
 class QLabel;

@@ -70,8 +70,7 @@ void WindowSet::Click(std::string_view window, std::string_view control) {
   Sync();
 }
 
-void WindowSet::Type(std::string_view window, std::string_view control,
-                     std::u16string_view text) {
+void WindowSet::Type(std::string_view window, std::string_view control, std::u16string_view text) {
   if (!Accepts(window)) return;
   application_.Type(window, control, text);
   Sync();

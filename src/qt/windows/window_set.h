@@ -9,8 +9,8 @@
 
 #include "qt/font_faces.h"
 #include "qt/windows/form_window.h"
-#include "ui/user_actions.h"
 #include "ui/application.h"
+#include "ui/user_actions.h"
 
 namespace tavimo {
 
