@@ -13,9 +13,14 @@ ServiceResult SystemPrinter::ShowSetupDialog() {
   QPrintDialog dialog(&printer_, parent_ ? parent_() : nullptr);
   dialog.setWindowTitle(QStringLiteral("プリンターの設定"));
   // The print-setup form: printer (a PDF file being one), paper and orientation. A sheet is one
-  // job of its whole text, so there is no page range, and one copy per press of "印刷".
+  // job of its whole text, so there is no page range (left out of the public options), and one
+  // copy per press of "印刷". No public option of QPrintDialog or QAbstractPrintDialog hides the
+  // copy count (PrintCollateCopies only governs collation), so the dialog's own spin box is
+  // looked up by the name Qt gives it. Should a later Qt name it otherwise, the box stays in
+  // sight and the count the user sets there is honoured rather than silently dropped.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  if (auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"))) {
+  auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
+  if (copies != nullptr) {
     copies->setValue(1);
     copies->hide();
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
@@ -23,7 +28,7 @@ ServiceResult SystemPrinter::ShowSetupDialog() {
     }
   }
   if (dialog.exec() != QDialog::Accepted) return ServiceResult::Cancelled();
-  printer_.setCopyCount(1);
+  if (copies != nullptr) printer_.setCopyCount(1);
   printer_.setPrintRange(QPrinter::AllPages);
   return ServiceResult::Success();
 }
