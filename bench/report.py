@@ -5,16 +5,18 @@ import json
 import sys
 
 
-def micros(bench):
+def micros(bench, clock="real_time"):
     scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[bench["time_unit"]]
-    return bench["real_time"] * scale
+    return bench[clock] * scale
 
 
 def main():
     benches = [b for b in json.load(open(sys.argv[1]))["benchmarks"]
                if b.get("run_type", "iteration") == "iteration"]
     by_name = {b["name"]: b for b in benches}
-    bare = micros(by_name["BM_BareLoop"]) * 1000
+    # An attempt's items per second come from CPU time, so the bare loop is read in CPU time too:
+    # wall time would count whatever else the machine did.
+    bare = micros(by_name["BM_BareLoop"], "cpu_time") * 1000
     print(f"{'case':<58} {'measured':>12} {'target':>12}  ok")
     print(f"{'bare loop: clock read and two draws':<58} {bare:>9.1f} ns {'':>12}")
     for name in ("BM_AttemptCarryLoop", "BM_AttemptBorrowLoop", "BM_AttemptGeneralLoopDivision",
