@@ -1,0 +1,4 @@
+target_sources(tavimo_tests PRIVATE
+  worked/worked_golden_test.cpp
+  worked/worked_notation.cpp
+)
