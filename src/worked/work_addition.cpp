@@ -1,6 +1,7 @@
 #include "worked/work_addition.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "worked/column_operands.h"

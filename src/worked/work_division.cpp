@@ -1,5 +1,7 @@
 #include "worked/work_division.h"
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "worked/worked_grid_builder.h"
@@ -24,16 +26,20 @@ void PutBracketAndOperands(WorkedGridBuilder& grid, Long dividend, Long divisor)
   }
 }
 
-// 「あまり R」 after the quotient, whose last digit stands in the ones column, a blank cell on
+// 「あまり R」 after the quotient, whose last digit stands in the ones column, with a blank cell on
 // either side of the word.
 void PutRemainderAnswer(WorkedGridBuilder& grid, Long remainder) {
-  constexpr char16_t kWord[] = u"あまり";
-  for (int i = 0; i < 3; ++i) grid.Put(kQuotientRow, 2 + i, CellRole::RemainderWord, kWord[i]);
-  grid.PutNumber(kQuotientRow, 5 + DigitCountOf(remainder), remainder, CellRole::AnswerRemainder);
+  constexpr std::u16string_view kWord = u"あまり";
+  int column = 1;
+  for (char16_t character : kWord) {
+    grid.Put(kQuotientRow, ++column, CellRole::RemainderWord, character);
+  }
+  grid.PutNumber(kQuotientRow, column + 1 + DigitCountOf(remainder), remainder,
+                 CellRole::AnswerRemainder);
 }
 
 // The steps of a long division: たてる, かける, ひく, おろす for each place from the first where
-// the divisor fits.
+// the divisor fits, which a dividend at least the divisor has.
 class LongDivision {
  public:
   LongDivision(WorkedGridBuilder& grid, Long dividend, Long divisor)

@@ -1,5 +1,6 @@
 #include "worked/work_subtraction.h"
 
+#include <utility>
 #include <vector>
 
 #include "worked/column_operands.h"
