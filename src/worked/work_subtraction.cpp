@@ -17,6 +17,8 @@ struct ColumnBorrow {
   bool received = false;  // took 10 from the column on its left
 };
 
+// From the ones up: a column receives when what it has left is less than the digit below it; a 0
+// that has to lend has nothing left, so the borrow passes through it.
 std::vector<ColumnBorrow> BorrowsOf(Long a, Long b) {
   const std::vector<int> digitsA = DigitsOnesFirst(a);
   const std::vector<int> digitsB = DigitsOnesFirst(b);
@@ -59,6 +61,7 @@ void PutBorrowMarks(WorkedGridBuilder& grid, const std::vector<ColumnBorrow>& co
       marks.Push(CellRole::ReducedDigit, 9);
       continue;
     }
+    // A column lends before it subtracts, so the reduced digit stands below any 10 it then needs.
     if (c.lent) {
       grid.Strike(kFirstOperandRow, column);
       const bool leadingZero = place == leading && c.digit == 1;
