@@ -1,0 +1,6 @@
+target_sources(tavimo_tests PRIVATE
+  worked/work_column_problem_test.cpp
+  worked/worked_arithmetic_test.cpp
+  worked/worked_golden_test.cpp
+  worked/worked_notation.cpp
+)
