@@ -41,4 +41,52 @@ PageLayout LayOutLines(const std::vector<bool>& inked, double em, double widest,
   return layout;
 }
 
+namespace {
+
+// White space as Qt and Unicode count it (the sheets' U+3000 included).
+bool IsBlank(char16_t c) {
+  return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\u0085' || c == u'\u00A0' ||
+         c == u'\u1680' || (c >= u'\u2000' && c <= u'\u200A') || c == u'\u2028' || c == u'\u2029' ||
+         c == u'\u202F' || c == u'\u205F' || c == u'\u3000';
+}
+
+std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
+  std::vector<std::u16string_view> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(u"\r\n", start);
+    if (end == std::u16string_view::npos) {
+      lines.push_back(text.substr(start));
+      return lines;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+}
+
+}  // namespace
+
+bool IsInked(std::u16string_view line) {
+  return std::any_of(line.begin(), line.end(), [](char16_t c) { return !IsBlank(c); });
+}
+
+std::vector<Page> PrintTextPages(std::u16string_view text, std::u16string_view face, double points,
+                                 const Paper& paper, TextWidths& widths) {
+  const std::vector<std::u16string_view> lines = SplitLines(text);
+  std::vector<bool> inked;
+  double widest = 0;
+  for (std::u16string_view line : lines) {
+    inked.push_back(IsInked(line));
+    widest = std::max(widest, widths.Width(line, face, points));
+  }
+  const PageLayout layout = LayOutLines(inked, points, widest, paper);
+  std::vector<Page> pages(static_cast<std::size_t>(layout.pages));
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    if (!inked[i]) continue;
+    const LinePlace& place = layout.lines[i];
+    pages[static_cast<std::size_t>(place.page)].texts.push_back(
+        {layout.left, place.top, std::u16string(lines[i]), std::u16string(face), points});
+  }
+  return pages;
+}
+
 }  // namespace tavimo

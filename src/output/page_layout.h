@@ -1,18 +1,11 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
-namespace tavimo {
+#include "output/page_model.h"
 
-// A sheet of paper in points (1/72 inch), with the edges the printer cannot print on.
-struct Paper {
-  double width = 0;
-  double height = 0;
-  double leastLeft = 0;
-  double leastTop = 0;
-  double leastRight = 0;
-  double leastBottom = 0;
-};
+namespace tavimo {
 
 // The place of one line of a print text: its page (from 0) and the top of its em box, in points
 // from the paper's top edge.
@@ -46,5 +39,13 @@ inline constexpr double kTightestEmptyLine = 0.5;
 // width of the widest line in points.
 PageLayout LayOutLines(const std::vector<bool>& inked, double em, double widest,
                        const Paper& paper);
+
+// Whether a line of a print text has anything to print: any character but white space.
+bool IsInked(std::u16string_view line);
+
+// The pages a print text comes out on, each line (each CR LF starts one) laid out by LayOutLines
+// in the face and size given, from the top of the first page; trailing empty lines print nothing.
+std::vector<Page> PrintTextPages(std::u16string_view text, std::u16string_view face, double points,
+                                 const Paper& paper, TextWidths& widths);
 
 }  // namespace tavimo

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tavimo {
@@ -128,6 +131,38 @@ TEST(PageLayout, PlacesEveryLineOnItsPage) {
         EXPECT_LE(place.top + c.em * 0.5, c.paper.height - kBottomMargin + 1e-6);
       }
     }
+  }
+}
+
+// Every character one em wide, as full-width characters are in a fixed-pitch face.
+class EmWidths final : public TextWidths {
+ public:
+  double Width(std::u16string_view text, std::u16string_view, double points) override {
+    return static_cast<double>(text.size()) * points;
+  }
+};
+
+TEST(PrintTextPages, PutsEachInkedLineWhereTheLayoutPlacesIt) {
+  EmWidths widths;
+  // A line of ideographic spaces prints nothing, like an empty one; the widest line (36 em at
+  // 15 points, 540 points) narrows the side margins to (595.276 − 540) / 2.
+  const std::u16string text =
+      u"\r\n\u3000\u3000\r\n" + std::u16string(33, u'\u3000') + u"（１）\r\n\r\n";
+  const std::vector<Page> pages = PrintTextPages(text, u"Face", 15, kA4, widths);
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_EQ(pages[0].texts.size(), 1u);
+  const PageText& line = pages[0].texts[0];
+  EXPECT_EQ(line.text, std::u16string(33, u'\u3000') + u"（１）");
+  EXPECT_EQ(line.face, u"Face");
+  EXPECT_EQ(line.points, 15);
+  EXPECT_NEAR(line.top, kTopMargin + 2 * 15, 1e-6);
+  EXPECT_NEAR(line.left, (kA4Width - 36 * 15) / 2, 1e-6);
+}
+
+TEST(PrintTextPages, InkIsAnyCharacterButWhiteSpace) {
+  for (const auto& [line, inked] : std::initializer_list<std::pair<std::u16string_view, bool>>{
+           {u"", false}, {u" \t\u3000\u00A0", false}, {u"\u3000（", true}, {u"x", true}}) {
+    EXPECT_EQ(IsInked(line), inked) << testing::PrintToString(std::u16string(line));
   }
 }
 

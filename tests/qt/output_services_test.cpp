@@ -58,7 +58,7 @@ int PageCount(const QString& pdf) {
 }
 
 // What a text shows in ink: the text without any space.
-QString Ink(const QString& text) {
+QString InkOf(const QString& text) {
   QString ink;
   for (const QChar character : text) {
     if (!character.isSpace()) ink += character;
@@ -66,14 +66,14 @@ QString Ink(const QString& text) {
   return ink;
 }
 
-QString Ink(const std::u16string& text) {
-  return Ink(QString::fromStdU16String(text));
+QString InkOf(const std::u16string& text) {
+  return InkOf(QString::fromStdU16String(text));
 }
 
 // The ink of one page.
 QString PageInk(const QString& pdf, int page) {
   const QString number = QString::number(page);
-  return Ink(
+  return InkOf(
       Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
                                         QStringLiteral("-l"), number, pdf, QStringLiteral("-")}));
 }
@@ -136,7 +136,7 @@ class OutputServicesTest : public QObject {
     QVERIFY2(!copies, "the print-setup form offers no copy count");
     QCOMPARE(outcome, confirm ? PrintOutcome::Printed : PrintOutcome::Cancelled);
     QCOMPARE(QFileInfo::exists(pdf), confirm);
-    if (confirm) QCOMPARE(PageInk(pdf, 1), Ink(job.text));
+    if (confirm) QCOMPARE(PageInk(pdf, 1), InkOf(job.text));
   }
 
   void pagesBreakOnlyWhereTheTextIsLonger_data() {
@@ -162,7 +162,7 @@ class OutputServicesTest : public QObject {
     QCOMPARE(PageCount(pdf), pages);
     QString ink;
     for (int page = 1; page <= pages; ++page) ink += PageInk(pdf, page);
-    QCOMPARE(ink, Ink(job.text));
+    QCOMPARE(ink, InkOf(job.text));
   }
 
   void previewShowsBothSheets() {
@@ -211,7 +211,7 @@ class OutputServicesTest : public QObject {
              QStringLiteral("問題と解答をPDFに保存しました。"));
     QCOMPARE(PageCount(file), 2);
     const Form& window = *session.FormOf(main_window::kNormalWindow);
-    QCOMPARE(PageInk(file, 1), Ink(window.Find(main_window::kProblemSheet)->text));
+    QCOMPARE(PageInk(file, 1), InkOf(window.Find(main_window::kProblemSheet)->text));
     QCOMPARE(PageInk(file, 2), QStringLiteral("先生のメモ"));
   }
 

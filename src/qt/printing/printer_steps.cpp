@@ -1,5 +1,7 @@
 #include "qt/printing/printer_steps.h"
 
+#include "output/page_layout.h"
+
 namespace tavimo {
 
 ServiceResult PrinterSteps::SetFontFace(std::u16string_view face) {
@@ -14,10 +16,11 @@ ServiceResult PrinterSteps::SetFontSize(double points) {
   return ServiceResult::Success();
 }
 
-ServiceResult PrinterSteps::Print(QPrinter& printer, std::u16string_view text) {
-  if (painter_ == nullptr) painter_ = std::make_unique<SheetPagePainter>(printer, faces_);
-  if (!painter_->Draw(text, face_, points_)) {
-    return ServiceResult::Failed(u"プリンターに書き込めません。");
+ServiceResult PrinterSteps::Print(QPagedPaintDevice& device, std::u16string_view text) {
+  if (painter_ == nullptr) painter_ = std::make_unique<PagePainter>(device, faces_);
+  DeviceTextWidths widths(device, faces_);
+  for (const Page& page : PrintTextPages(text, face_, points_, PaperOf(device), widths)) {
+    if (!painter_->Paint(page)) return ServiceResult::Failed(u"プリンターに書き込めません。");
   }
   return ServiceResult::Success();
 }

@@ -7,9 +7,9 @@
 #include "core/sheet_faces.h"
 #include "output/service_result.h"
 #include "qt/font_faces.h"
-#include "qt/printing/sheet_page_painter.h"
+#include "qt/printing/page_painter.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace tavimo {
 
@@ -17,15 +17,15 @@ namespace tavimo {
 inline constexpr double kStartingPoints = 12;
 
 // The steps of a print job on a Qt printer, shared by the system printer and the PDF files of the
-// headless driver: face and size are kept until the text comes, the text is drawn by the sheet
-// page painter, and the end of the document releases the job.
+// headless driver: face and size are kept until the text comes, the text is laid out into pages
+// and drawn by the page painter, and the end of the document releases the job.
 class PrinterSteps {
  public:
   explicit PrinterSteps(FontFaces& faces) : faces_(faces) {}
 
   ServiceResult SetFontFace(std::u16string_view face);
   ServiceResult SetFontSize(double points);
-  ServiceResult Print(QPrinter& printer, std::u16string_view text);
+  ServiceResult Print(QPagedPaintDevice& device, std::u16string_view text);
   ServiceResult EndDocument();
 
  private:
@@ -33,7 +33,7 @@ class PrinterSteps {
   // Face and size stay from job to job until a job sets them, as a printer's do.
   std::u16string face_ = kProportionalGothic;
   double points_ = kStartingPoints;
-  std::unique_ptr<SheetPagePainter> painter_;
+  std::unique_ptr<PagePainter> painter_;
 };
 
 }  // namespace tavimo

@@ -2,21 +2,24 @@
 
 #include <QPrinter>
 
+#include "output/page_layout.h"
+#include "qt/printing/page_painter.h"
 #include "qt/printing/pdf_folder_printer.h"
 #include "qt/printing/printer_steps.h"
-#include "qt/printing/sheet_page_painter.h"
 #include "qt/qt_text.h"
 
 namespace tavimo {
 
-ServiceResult DrawSheetPages(QPrinter& printer, const SheetPages& pages, FontFaces& faces) {
-  SheetPagePainter painter(printer, faces);
+ServiceResult DrawSheetPages(QPagedPaintDevice& device, const SheetPages& pages, FontFaces& faces) {
+  PagePainter painter(device, faces);
+  DeviceTextWidths widths(device, faces);
+  const Paper paper = PaperOf(device);
   // A page without a size of its own keeps the size of the page before, as printing does.
   double points = kStartingPoints;
-  for (const PrintJob& page : pages) {
-    if (page.points > 0) points = page.points;
-    if (!painter.Draw(page.text, page.face, points)) {
-      return ServiceResult::Failed(u"ページを描けません。");
+  for (const PrintJob& job : pages) {
+    if (job.points > 0) points = job.points;
+    for (const Page& page : PrintTextPages(job.text, job.face, points, paper, widths)) {
+      if (!painter.Paint(page)) return ServiceResult::Failed(u"ページを描けません。");
     }
   }
   if (!painter.End()) return ServiceResult::Failed(u"ページを書き終えられません。");
