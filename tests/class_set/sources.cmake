@@ -1,4 +1,5 @@
 target_sources(tavimo_tests PRIVATE
+  class_set/class_set_json_test.cpp
   class_set/class_set_maker_test.cpp
   class_set/class_set_settings_test.cpp
   class_set/name_list_test.cpp
