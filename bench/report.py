@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Prints one table from the JSON of tavimo_bench: the cost of an attempt against the bare loop,
-the slowest presses, whole sheets and an apply, each against its target."""
+the slowest presses, whole sheets, an apply and class sets, each against its target."""
 import json
 import sys
 
@@ -41,6 +41,13 @@ def main():
                         ("BM_WholeColumnDivisionSheet", "whole column division sheet"),
                         ("BM_Apply", "\"完了\" on a full sheet")):
         print(f"{label:<58} {micros(by_name[name]) / 1000:>9.3f} ms")
+    sets = [b for b in benches if b["name"].startswith("MakeClassSet/")]
+    worst = max(sets, key=micros)
+    print(f"{'class set of 1000 sheets of 15 (slowest)':<58} {micros(worst) / 1000:>9.3f} ms "
+          f"{'≤ 1000 ms':>12}  {'yes' if micros(worst) <= 1e6 else 'NO'}")
+    print(f"  {worst['name']}")
+    print(f"{'one sheet again from its code (the last of 1000)':<58} "
+          f"{micros(by_name['BM_RemakeTheLastSheet']) / 1000:>9.3f} ms")
     print(f"\n{len(presses)} press cases measured")
 
 

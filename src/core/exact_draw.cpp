@@ -186,4 +186,33 @@ bool DrawPassingPairExactly(WorksheetState& s, RandomSource& random, const DrawR
   return true;
 }
 
+void ForEachPassingPair(const WorksheetState& state, const DrawRules& rules,
+                        const std::function<void(Long a, Long b)>& visit) {
+  if (!IsKnownOperation(state.OpKind)) return;
+  const Question q = QuestionOf(state, rules);
+  if (q.a.Size() == 0 || q.b.Size() == 0) return;
+  if (q.opKind == kOpDivide) {
+    for (Long b = q.b.low; b <= q.b.high; ++b) {
+      for (Long multiple = (q.a.low + b - 1) / b * b; multiple <= q.a.high; multiple += b) {
+        visit(multiple, b);
+      }
+    }
+    return;
+  }
+  // A copy: visit may ask questions of its own, which can push these totals out of the
+  // remembered ones.
+  const std::vector<Count> totals = RunningTotals(q);
+  Count before = 0;
+  for (Long a = q.a.low; a <= q.a.high; ++a) {
+    const Count upToA = totals[static_cast<std::size_t>(a - q.a.low)];
+    // Passing seconds mostly come in runs; a gap is jumped by counting instead of testing.
+    Long b = q.b.low;
+    for (Count k = 0; k < upToA - before; ++k, ++b) {
+      if (!PairPasses(q.opKind, q.carryMode, a, b, rules)) b = NthPassingSecond(q, a, k);
+      visit(a, b);
+    }
+    before = upToA;
+  }
+}
+
 }  // namespace tavimo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/operand_rules.h"
 #include "core/random_source.h"
@@ -25,5 +26,10 @@ bool AnyProblemFits(const WorksheetState& state, const DrawRules& rules);
 // repeated attempts converge to, and fills the digit fields where the carry and borrow tests
 // would. False, with nothing changed, when no pair passes.
 bool DrawPassingPairExactly(WorksheetState& state, RandomSource& random, const DrawRules& rules);
+
+// Calls visit(a, b) once for every passing pair, in a fixed order, for callers that keep a small
+// set of pairs by themselves. Costs about the number of passing pairs, not the size of the ranges.
+void ForEachPassingPair(const WorksheetState& state, const DrawRules& rules,
+                        const std::function<void(Long a, Long b)>& visit);
 
 }  // namespace tavimo

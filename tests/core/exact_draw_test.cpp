@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/pair_rules.h"
 #include "support/applied_settings.h"
@@ -115,6 +116,10 @@ TEST(ExactDraw, AgreesWithEveryPairTestedOneByOneOnRandomSettings) {
                  " range " + std::to_string(low) + "+" + std::to_string(span));
     ASSERT_EQ(CountPassingPairs(s, rules), static_cast<std::int64_t>(passing.size()));
     ASSERT_EQ(AnyPairPasses(s, rules), !passing.empty());
+    std::vector<std::pair<Long, Long>> visited;
+    ForEachPassingPair(s, rules, [&](Long a, Long b) { visited.emplace_back(a, b); });
+    ASSERT_EQ(visited.size(), passing.size()) << "a pair visited twice or missed";
+    ASSERT_EQ(std::set(visited.begin(), visited.end()), passing);
     for (int draw = 0; draw < 5 && !passing.empty(); ++draw) {
       ASSERT_TRUE(DrawPassingPairExactly(s, random, rules));
       ASSERT_TRUE(passing.contains({s.OperandA, s.OperandB}))
@@ -194,6 +199,9 @@ TEST(ExactDraw, TheRarestWideRangesGiveEachOfTheirFewPairsEquallyOften) {
     WorksheetState s = c.settings;
     const DrawRules rules{.divisorAtMostThreeDigits = c.shortDivisor};
     ASSERT_EQ(CountPassingPairs(s, rules), static_cast<std::int64_t>(c.pairs.size()));
+    std::set<std::pair<Long, Long>> visited;
+    ForEachPassingPair(s, rules, [&](Long a, Long b) { visited.emplace(a, b); });
+    EXPECT_EQ(visited, c.pairs);
     std::map<std::pair<Long, Long>, int> seen;
     for (std::size_t i = 0; i < 300 * c.pairs.size(); ++i) {
       ASSERT_EQ(DrawAcceptedProblem(s, random, rules), DrawResult::Accepted);

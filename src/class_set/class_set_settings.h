@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/operand_rules.h"
+#include "core/sheet_header.h"
+#include "core/worksheet_state.h"
+
+namespace tavimo {
+
+// The operations of the settings dialog; "足し引き（ランダム）" is one of its own.
+enum class SetOperation { Add, Subtract, AddSubtract, Multiply, Divide };
+
+// What a settings dialog applies, as a class set reads it. The codes are the state's: range mode
+// 0 (kRangeFree) or a digit-count pair 1 .. 9, carry mode kCarryMixed, kCarryNone or
+// kCarryRequired.
+struct ClassSetSettings {
+  SheetKind kind = SheetKind::Normal;
+  SetOperation operation = SetOperation::Add;
+  int rangeMode = kRangeFree;
+  int minimum = 1;  // the free range, read when rangeMode is kRangeFree
+  int maximum = 9;
+  int carryMode = kCarryMixed;
+  int problemsPerSheet = 15;
+  std::u16string title;  // printed only; no part of what is drawn nor of the code
+
+  bool operator==(const ClassSetSettings&) const = default;
+};
+
+// What the teacher asks of the whole set; each is on unless turned off.
+struct SetChoices {
+  bool noRepeatOnSheet = true;
+  bool noRepeatInSet = true;
+  // No 0 or 1 to multiply, no 0 to add or take away, no division by 1 and no 0 ÷ n: every one
+  // of them has an answer the pupil reads off without working.
+  bool noTrivialProblems = true;
+
+  bool operator==(const SetChoices&) const = default;
+};
+
+// Why the dialogs would never apply these settings, or nothing when they would.
+std::optional<std::string> SettingsError(const ClassSetSettings& settings);
+
+// The settings as "完了" left them in the state, on a sheet of the given kind.
+ClassSetSettings ClassSetSettingsOf(const WorksheetState& state, SheetKind kind);
+
+// The operations (kOpAdd .. kOpDivide) that the problems take: one, or addition and subtraction
+// for "足し引き（ランダム）".
+bool IsMixedAddSubtract(SetOperation operation);
+std::span<const Integer> OpKindsOf(SetOperation operation);
+
+// The state that the drawing rules read for one operation of the settings.
+WorksheetState DrawingStateOf(const ClassSetSettings& settings, Integer opKind);
+
+// Column sheets keep the divisor to three digits, as a column press does.
+DrawRules DrawRulesOf(const ClassSetSettings& settings);
+
+// Short names for files and the command line: "add", "sub", "addsub", "mul", "div".
+std::string_view OperationName(SetOperation operation);
+std::optional<SetOperation> OperationNamed(std::string_view name);
+
+}  // namespace tavimo

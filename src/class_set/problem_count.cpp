@@ -1,0 +1,79 @@
+#include "class_set/problem_count.h"
+
+#include <algorithm>
+
+#include "class_set/set_problem.h"
+#include "class_set/trivial_problems.h"
+#include "core/exact_draw.h"
+
+namespace tavimo {
+
+namespace {
+
+struct Operands {
+  Long low, high;
+  bool Holds(Long value) const { return value >= low && value <= high; }
+};
+
+Operands OperandsOf(OperandRange range) {
+  return {std::max<Long>(range.bound, 0), std::min<Long>(range.bound + range.count - 1, 9999)};
+}
+
+// The passing pairs with a trivial operand: those with a trivial first operand, those with a
+// trivial second one, less those counted twice.
+std::int64_t CountTrivialPairs(const WorksheetState& s, const DrawRules& rules, Operands a,
+                               Operands b) {
+  const auto passes = [&](Long x, Long y) {
+    return PairPasses(s.OpKind, s.CarryMode, x, y, rules);
+  };
+  const TrivialOperands trivial = TrivialOperandsOf(s.OpKind);
+  std::int64_t count = 0;
+  for (Long first : trivial.first) {
+    if (!a.Holds(first)) continue;
+    for (Long second = b.low; second <= b.high; ++second) count += passes(first, second);
+  }
+  for (Long second : trivial.second) {
+    if (!b.Holds(second)) continue;
+    for (Long first = a.low; first <= a.high; ++first) count += passes(first, second);
+    for (Long first : trivial.first) count -= a.Holds(first) && passes(first, second);
+  }
+  return count;
+}
+
+std::int64_t CountEqualPairs(const WorksheetState& s, const DrawRules& rules, Operands range,
+                             bool withoutTrivial) {
+  std::int64_t count = 0;
+  for (Long value = range.low; value <= range.high; ++value) {
+    if (withoutTrivial && IsTrivialProblem(s.OpKind, value, value)) continue;
+    count += PairPasses(s.OpKind, s.CarryMode, value, value, rules);
+  }
+  return count;
+}
+
+}  // namespace
+
+ProblemCount CountProblems(const WorksheetState& s, const DrawRules& rules, bool withoutTrivial) {
+  const OperandRanges ranges = RangesOf(s);
+  const Operands a = OperandsOf(ranges.a);
+  const Operands b = OperandsOf(ranges.b);
+  ProblemCount count;
+  count.orderedPairs = CountPassingPairs(s, rules);
+  if (count.orderedPairs == 0) return count;
+  if (withoutTrivial) count.orderedPairs -= CountTrivialPairs(s, rules, a, b);
+  count.symmetric = IsSymmetricOperation(s.OpKind) && ranges.a.bound == ranges.b.bound &&
+                    ranges.a.count == ranges.b.count;
+  if (count.symmetric) count.equalPairs = CountEqualPairs(s, rules, a, withoutTrivial);
+  return count;
+}
+
+std::int64_t CountAvailableProblems(const ClassSetSettings& settings, const SetChoices& choices) {
+  const DrawRules rules = DrawRulesOf(settings);
+  std::int64_t count = 0;
+  for (Integer opKind : OpKindsOf(settings.operation)) {
+    count += CountProblems(DrawingStateOf(settings, opKind), rules, choices.noTrivialProblems)
+                 .Distinct();
+  }
+  return count;
+}
+
+}  // namespace tavimo

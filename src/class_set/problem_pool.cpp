@@ -1,0 +1,123 @@
+#include "class_set/problem_pool.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "class_set/trivial_problems.h"
+#include "core/exact_draw.h"
+
+namespace tavimo {
+
+namespace {
+
+std::int32_t IndexBelow(RandomSource& random, std::size_t size) {
+  return random.Draw(0, static_cast<std::int32_t>(size));
+}
+
+bool HoldsKey(const SheetKeys& keys, ProblemKey key) {
+  return std::ranges::find(keys, key) != keys.end();
+}
+
+}  // namespace
+
+ProblemPool::ProblemPool(const ClassSetSettings& settings, Integer opKind, bool withoutTrivial)
+    : drawing_(DrawingStateOf(settings, opKind)),
+      rules_(DrawRulesOf(settings)),
+      withoutTrivial_(withoutTrivial),
+      count_(CountProblems(drawing_, rules_, withoutTrivial)),
+      listed_(count_.Distinct() <= kListedLimit) {
+  if (listed_) {
+    ListAllowedPairs();
+  } else if (count_.symmetric) {
+    const OperandRange range = RangesOf(drawing_).a;
+    for (Long value = range.bound; value < range.bound + range.count; ++value) {
+      if (IsAllowed(value, value) &&
+          PairPasses(drawing_.OpKind, drawing_.CarryMode, value, value, rules_)) {
+        equalValues_.push_back(value);
+      }
+    }
+  }
+}
+
+void ProblemPool::ListAllowedPairs() {
+  ForEachPassingPair(drawing_, rules_, [this](Long a, Long b) {
+    // A symmetric pool meets each problem but a op a twice; it keeps the pair with a ≤ b.
+    if (count_.symmetric && b < a) return;
+    if (IsAllowed(a, b)) remaining_.push_back({a, b});
+  });
+}
+
+bool ProblemPool::IsAllowed(Long a, Long b) const {
+  return !withoutTrivial_ || !IsTrivialProblem(drawing_.OpKind, a, b);
+}
+
+bool ProblemPool::IsUsed(ProblemKey key, const SheetKeys& onSheet) const {
+  return usedInRound_.contains(key) || HoldsKey(onSheet, key);
+}
+
+bool ProblemPool::HasProblemLeft(const SheetKeys& onSheet) const {
+  std::int64_t left = Size() - static_cast<std::int64_t>(usedInRound_.size());
+  for (ProblemKey key : onSheet) {
+    if (OpKindOfKey(key) == OpKind() && !usedInRound_.contains(key)) --left;
+  }
+  return left > 0;
+}
+
+SetProblem ProblemPool::Draw(RandomSource& random, const SheetKeys& onSheet, bool useUp) {
+  const Pair pair = listed_ ? DrawListed(random, onSheet, useUp) : DrawLikeAPress(random, onSheet);
+  if (useUp) usedInRound_.insert(KeyOf(OpKind(), pair.a, pair.b));
+  return ProblemOf(OpKind(), pair.a, pair.b);
+}
+
+void ProblemPool::StartNewRound() {
+  if (listed_ && !usedInRound_.empty()) {
+    remaining_.clear();
+    ListAllowedPairs();
+  }
+  usedInRound_.clear();
+}
+
+ProblemPool::Pair ProblemPool::DrawListed(RandomSource& random, const SheetKeys& onSheet,
+                                          bool useUp) {
+  for (;;) {
+    random.Reseed();
+    const auto index = static_cast<std::size_t>(IndexBelow(random, remaining_.size()));
+    Pair pair = remaining_[index];
+    if (HoldsKey(onSheet, KeyOf(OpKind(), pair.a, pair.b))) continue;
+    if (useUp) {
+      remaining_[index] = remaining_.back();
+      remaining_.pop_back();
+    }
+    // The list holds a ≤ b only; printed, either order is as likely as a press makes it.
+    if (count_.symmetric && IndexBelow(random, 2) == 1) std::swap(pair.a, pair.b);
+    return pair;
+  }
+}
+
+ProblemPool::Pair ProblemPool::DrawLikeAPress(RandomSource& random, const SheetKeys& onSheet) {
+  for (;;) {
+    const Pair pair = DrawAllowedPair(random);
+    if (!IsUsed(KeyOf(OpKind(), pair.a, pair.b), onSheet)) return pair;
+  }
+}
+
+// A press draws the pair (a, b) uniformly, so a symmetric problem a op b with a ≠ b comes twice
+// as often as a op a. Choosing an a op a directly, as often as those pairs would be drawn again,
+// gives every problem the same chance.
+ProblemPool::Pair ProblemPool::DrawAllowedPair(RandomSource& random) {
+  if (!equalValues_.empty()) {
+    random.Reseed();
+    const auto weight = static_cast<std::int32_t>(count_.orderedPairs + count_.equalPairs);
+    if (random.Draw(0, weight) < count_.equalPairs) {
+      const Long value =
+          equalValues_[static_cast<std::size_t>(IndexBelow(random, equalValues_.size()))];
+      return {value, value};
+    }
+  }
+  do {
+    DrawAcceptedProblem(drawing_, random, rules_);
+  } while (!IsAllowed(drawing_.OperandA, drawing_.OperandB));
+  return {drawing_.OperandA, drawing_.OperandB};
+}
+
+}  // namespace tavimo

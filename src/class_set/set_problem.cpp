@@ -1,0 +1,41 @@
+#include "class_set/set_problem.h"
+
+#include <algorithm>
+
+namespace tavimo {
+
+namespace {
+
+constexpr ProblemKey kOperandValues = 10000;
+
+Long AnswerOf(Integer opKind, Long a, Long b) {
+  switch (opKind) {
+    case kOpAdd:
+      return a + b;
+    case kOpSubtract:
+      return a - b;
+    case kOpMultiply:
+      return a * b;
+    default:
+      return a / b;
+  }
+}
+
+}  // namespace
+
+SetProblem ProblemOf(Integer opKind, Long a, Long b) {
+  return {opKind, a, b, AnswerOf(opKind, a, b)};
+}
+
+ProblemKey KeyOf(Integer opKind, Long a, Long b) {
+  if (IsSymmetricOperation(opKind) && b < a) std::swap(a, b);
+  return (static_cast<ProblemKey>(opKind) * kOperandValues + static_cast<ProblemKey>(a)) *
+             kOperandValues +
+         static_cast<ProblemKey>(b);
+}
+
+Integer OpKindOfKey(ProblemKey key) {
+  return static_cast<Integer>(key / (kOperandValues * kOperandValues));
+}
+
+}  // namespace tavimo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "class_set/class_set_settings.h"
+
+namespace tavimo {
+
+// A set has 1 to kMaxSheets sheets; its code gives each sheet's place among them.
+inline constexpr int kMaxSheets = 1000;
+
+// Seeds run from 0 to kSeedCount - 1: what thirteen symbols of 25 hold beside the settings (the
+// free range alone takes over 25 bits), the choices and the place.
+inline constexpr std::uint64_t kSeedCount = 124'163;
+
+// Fourteen symbols: thirteen of data and a check symbol, printed as "XXXX-XXXX-XXXX-XX".
+inline constexpr std::size_t kSheetCodeSymbols = 14;
+
+// What a sheet's code carries: enough to draw that sheet and its answers again anywhere. The
+// title and the pupil's name stay out of it; the free range (minimum, maximum) is carried only
+// when rangeMode is the free range.
+struct SheetCodeFields {
+  ClassSetSettings settings;
+  SetChoices choices;
+  std::uint64_t seed = 0;
+  int place = 1;  // 1 .. kMaxSheets
+};
+
+// The code of valid settings, a seed below kSeedCount and a place within 1 .. kMaxSheets;
+// anything else is the caller's fault and throws std::invalid_argument.
+std::string SheetCode(const SheetCodeFields& fields);
+
+// The fields of a typed code, or why it is none.
+struct ReadSheetCodeResult {
+  std::optional<SheetCodeFields> fields;
+  std::string error;
+};
+
+ReadSheetCodeResult ReadSheetCode(std::string_view typed);
+
+}  // namespace tavimo

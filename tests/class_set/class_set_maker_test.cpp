@@ -1,0 +1,312 @@
+#include "class_set/class_set_maker.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "class_set/set_settings.h"
+
+namespace tavimo {
+namespace {
+
+std::vector<SetProblem> ProblemsInOrder(const ClassSet& set) {
+  std::vector<SetProblem> problems;
+  for (const SetSheet& sheet : set.sheets) {
+    problems.insert(problems.end(), sheet.problems.begin(), sheet.problems.end());
+  }
+  return problems;
+}
+
+std::set<ProblemKey> KeysOf(const std::vector<SetProblem>& problems) {
+  std::set<ProblemKey> keys;
+  for (const SetProblem& problem : problems) keys.insert(KeyOf(problem));
+  return keys;
+}
+
+std::string Shown(const SetProblem& p) {
+  const char* sign[] = {"?", " + ", " - ", " x ", " / "};
+  return std::to_string(p.a) + sign[p.opKind] + std::to_string(p.b) + " = " +
+         std::to_string(p.answer);
+}
+
+// Pools that hold exactly what the set needs, or a little less, counted by hand.
+struct TightCase {
+  const char* name;
+  ClassSetSettings settings;
+  SetChoices choices;
+  int sheets;
+  std::int64_t available;
+  std::int64_t needed;
+};
+
+class ClassSetTightPool : public testing::TestWithParam<TightCase> {};
+
+TEST_P(ClassSetTightPool, UsesEveryProblemOnceBeforeAnyTwice) {
+  const TightCase& c = GetParam();
+  ClassSetRequest request = RequestOf(c.settings, c.choices, c.sheets);
+  const ClassSetResult plain = MakeClassSet(request);
+  EXPECT_EQ(plain.available, c.available);
+  EXPECT_EQ(plain.needed, c.needed);
+  if (c.available < c.needed) {
+    ASSERT_EQ(plain.outcome, ClassSetResult::Outcome::NotEnoughProblems);
+    EXPECT_NE(plain.reason.find(std::to_string(c.available)), std::string::npos) << plain.reason;
+    EXPECT_NE(plain.reason.find(std::to_string(c.needed)), std::string::npos) << plain.reason;
+    request.allowRepeats = true;
+  }
+  const ClassSetResult result = MakeClassSet(request);
+  ASSERT_TRUE(result.Made()) << result.reason;
+  EXPECT_EQ(result.set.Repeats(), c.available < c.needed);
+  const std::vector<SetProblem> problems = ProblemsInOrder(result.set);
+  const auto pool = AllowedProblemsOneByOne(c.settings, c.choices.noTrivialProblems);
+  ASSERT_EQ(static_cast<std::int64_t>(pool.size()), c.available);
+  EXPECT_EQ(KeysOf(problems), pool) << "every allowed problem comes";
+  if (c.choices.noRepeatInSet) {
+    const std::vector<SetProblem> firstRound(
+        problems.begin(), problems.begin() + std::min<std::int64_t>(c.available, problems.size()));
+    EXPECT_EQ(KeysOf(firstRound).size(), firstRound.size()) << "a repeat before the set ran out";
+  }
+  for (const SetSheet& sheet : result.set.sheets) {
+    const auto distinct = static_cast<std::size_t>(
+        std::min<std::int64_t>(c.available, static_cast<std::int64_t>(sheet.problems.size())));
+    const std::vector<SetProblem> firstRound(sheet.problems.begin(),
+                                             sheet.problems.begin() + distinct);
+    EXPECT_EQ(KeysOf(firstRound).size(), distinct) << "sheet " << sheet.place << " repeats early";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassSet, ClassSetTightPool,
+    testing::Values(
+        TightCase{"nominal_addition_without_carry_over_0_to_4_fills_one_sheet",
+                  FreeRange(SetOperation::Add, kCarryNone, 0, 4), kTrivialAllowed, 1, 15, 15},
+        TightCase{"nominal_single_digit_multiplication_fills_three_sheets_of_12",
+                  FreeRange(SetOperation::Multiply, kCarryMixed, 0, 9, 12), kEveryChoice, 3, 36,
+                  36},
+        TightCase{"nominal_mixed_over_0_to_2_fills_a_sheet_of_12_with_both_operations",
+                  FreeRange(SetOperation::AddSubtract, kCarryNone, 0, 2, 12), kTrivialAllowed, 1,
+                  12, 12},
+        TightCase{"nominal_column_subtraction_over_0_to_5_fills_one_sheet",
+                  FreeRange(SetOperation::Subtract, kCarryMixed, 0, 5, 15, SheetKind::Column),
+                  kEveryChoice, 1, 15, 15},
+        TightCase{"short_by_one_addition_without_carry_over_0_to_5",
+                  FreeRange(SetOperation::Add, kCarryNone, 0, 5), kEveryChoice, 1, 14, 15},
+        TightCase{"short_single_digit_multiplication_for_three_sheets_of_15",
+                  FreeRange(SetOperation::Multiply, kCarryMixed, 0, 9), kEveryChoice, 3, 36, 45},
+        TightCase{"short_by_one_on_each_sheet_alone",
+                  FreeRange(SetOperation::Add, kCarryNone, 0, 5), SetChoices{true, false, true}, 4,
+                  14, 15},
+        TightCase{"short_mixed_over_0_to_2_for_two_sheets",
+                  FreeRange(SetOperation::AddSubtract, kCarryNone, 0, 2, 12), kTrivialAllowed, 2,
+                  12, 24}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Settings a class uses every day, on both kinds of sheet; small pools are listed, large ones
+// drawn as a press draws.
+struct LegalityCase {
+  const char* name;
+  ClassSetSettings settings;
+};
+
+class ClassSetProblems : public testing::TestWithParam<LegalityCase> {};
+
+TEST_P(ClassSetProblems, PassTheRulesOfAPressWithinTheirRangesAndNeverRepeat) {
+  const ClassSetSettings& settings = GetParam().settings;
+  const ClassSetResult result = MakeClassSet(RequestOf(settings, kEveryChoice, 30, 7));
+  ASSERT_TRUE(result.Made()) << result.reason;
+  const std::vector<SetProblem> problems = ProblemsInOrder(result.set);
+  ASSERT_EQ(problems.size(), 30u * static_cast<std::size_t>(settings.problemsPerSheet));
+  EXPECT_EQ(KeysOf(problems).size(), problems.size());
+  for (const SetProblem& p : problems) {
+    SCOPED_TRACE(Shown(p));
+    const auto ops = OpKindsOf(settings.operation);
+    ASSERT_NE(std::ranges::find(ops, p.opKind), ops.end());
+    ASSERT_TRUE(PairPasses(p.opKind, static_cast<Integer>(settings.carryMode), p.a, p.b,
+                           DrawRulesOf(settings)));
+    const OperandRanges ranges = RangesOf(DrawingStateOf(settings, p.opKind));
+    ASSERT_GE(p.a, ranges.a.bound);
+    ASSERT_LT(p.a, ranges.a.bound + ranges.a.count);
+    ASSERT_GE(p.b, ranges.b.bound);
+    ASSERT_LT(p.b, ranges.b.bound + ranges.b.count);
+    ASSERT_EQ(p, ProblemOf(p.opKind, p.a, p.b)) << "wrong answer";
+    ASSERT_FALSE(IsTrivialProblem(p.opKind, p.a, p.b));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassSet, ClassSetProblems,
+    testing::Values(
+        LegalityCase{"two_digit_addition_with_carry",
+                     DigitPair(SetOperation::Add, 3, kCarryRequired)},
+        LegalityCase{"one_digit_plus_two_digits", DigitPair(SetOperation::Add, 1)},
+        LegalityCase{"three_digits_minus_two_without_borrow",
+                     DigitPair(SetOperation::Subtract, 5, kCarryNone)},
+        LegalityCase{"mixed_over_1_to_99",
+                     FreeRange(SetOperation::AddSubtract, kCarryMixed, 1, 99)},
+        LegalityCase{"mixed_four_digits_with_carry",
+                     DigitPair(SetOperation::AddSubtract, 9, kCarryRequired)},
+        LegalityCase{"two_digits_times_one", DigitPair(SetOperation::Multiply, 2)},
+        LegalityCase{"four_digits_times_four", DigitPair(SetOperation::Multiply, 9)},
+        LegalityCase{"three_digits_by_two", DigitPair(SetOperation::Divide, 5)},
+        LegalityCase{"division_over_1_to_9999",
+                     FreeRange(SetOperation::Divide, kCarryMixed, 1, 9999)},
+        LegalityCase{"column_addition_three_digits_with_carry",
+                     DigitPair(SetOperation::Add, 6, kCarryRequired, SheetKind::Column)},
+        LegalityCase{"column_four_digits_minus_three_with_borrow",
+                     DigitPair(SetOperation::Subtract, 8, kCarryRequired, SheetKind::Column)},
+        LegalityCase{"column_two_digits_times_three",
+                     DigitPair(SetOperation::Multiply, 4, kCarryMixed, SheetKind::Column)},
+        LegalityCase{"column_four_digits_by_three",
+                     DigitPair(SetOperation::Divide, 8, kCarryMixed, SheetKind::Column)},
+        LegalityCase{"column_division_over_0_to_9999",
+                     FreeRange(SetOperation::Divide, kCarryMixed, 0, 9999, 15, SheetKind::Column)}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ClassSetMixed, TakesBothOperationsAndTheOtherWhenOneHasNone) {
+  const ClassSetResult both =
+      MakeClassSet(RequestOf(DigitPair(SetOperation::AddSubtract, 3), kEveryChoice, 10));
+  ASSERT_TRUE(both.Made());
+  std::map<Integer, int> perOperation;
+  for (const SetProblem& p : ProblemsInOrder(both.set)) ++perOperation[p.opKind];
+  EXPECT_GT(perOperation[kOpAdd], 40);
+  EXPECT_GT(perOperation[kOpSubtract], 40);
+
+  // Single digits never borrow, so every problem must be a sum that carries.
+  const ClassSetResult sumsOnly = MakeClassSet(
+      RequestOf(FreeRange(SetOperation::AddSubtract, kCarryRequired, 0, 9), kEveryChoice, 1));
+  ASSERT_TRUE(sumsOnly.Made()) << sumsOnly.reason;
+  for (const SetProblem& p : ProblemsInOrder(sumsOnly.set)) {
+    EXPECT_EQ(p.opKind, kOpAdd) << Shown(p);
+  }
+}
+
+TEST(ClassSetTrivialProblems, StayOutOnlyWhenTheChoiceIsOn) {
+  // Over 0 .. 6, twelve of the twenty divisions are 0 ÷ n or n ÷ 1.
+  const ClassSetSettings division = FreeRange(SetOperation::Divide, kCarryMixed, 0, 6);
+  const auto trivialCount = [&](bool withoutTrivial) {
+    const ClassSetResult result =
+        MakeClassSet(RequestOf(division, {false, false, withoutTrivial}, 10));
+    EXPECT_TRUE(result.Made());
+    int trivial = 0;
+    for (const SetProblem& p : ProblemsInOrder(result.set)) {
+      trivial += IsTrivialProblem(p.opKind, p.a, p.b);
+    }
+    return trivial;
+  };
+  EXPECT_EQ(trivialCount(true), 0);
+  EXPECT_GT(trivialCount(false), 40);
+}
+
+TEST(ClassSetDraw, ASheetIsTheSameHoweverManySheetsFollowIt) {
+  for (const SetChoices& choices : {kEveryChoice, SetChoices{true, false, true}, kNoChoice}) {
+    const ClassSetSettings settings = FreeRange(SetOperation::AddSubtract, kCarryMixed, 1, 20);
+    const ClassSetResult three = MakeClassSet(RequestOf(settings, choices, 3, 99));
+    const ClassSetResult twelve = MakeClassSet(RequestOf(settings, choices, 12, 99));
+    ASSERT_TRUE(three.Made() && twelve.Made());
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(three.set.sheets[i].problems, twelve.set.sheets[i].problems) << "sheet " << i + 1;
+      EXPECT_EQ(three.set.sheets[i].code, twelve.set.sheets[i].code);
+    }
+    const ClassSetResult otherSeed = MakeClassSet(RequestOf(settings, choices, 3, 100));
+    EXPECT_NE(otherSeed.set.sheets[0].problems, three.set.sheets[0].problems);
+  }
+}
+
+// Each count must come near its share; the draws are seeded, so the bounds are checked once.
+TEST(ClassSetDraw, EveryProblemIsEquallyLikelyAndSoIsEachOrder) {
+  const ClassSetResult small =
+      MakeClassSet(RequestOf(FreeRange(SetOperation::Add, kCarryMixed, 0, 2), kNoChoice, 400));
+  std::map<std::pair<Long, Long>, int> orders;
+  std::map<ProblemKey, int> problems;
+  for (const SetProblem& p : ProblemsInOrder(small.set)) {
+    ++orders[{p.a, p.b}];
+    ++problems[KeyOf(p)];
+  }
+  ASSERT_EQ(problems.size(), 6u);
+  for (const auto& [key, count] : problems) EXPECT_NEAR(count, 1000, 150) << key;
+  const std::pair<Long, Long> oneTwo{1, 2}, twoOne{2, 1};
+  EXPECT_NEAR(orders[oneTwo], orders[twoOne], 150);
+
+  // Over 0 .. 299 the pool is drawn as a press draws, which meets 7 + 7 once for every two
+  // meetings of 3 + 7; still, 300 of the 45150 problems are a + a.
+  const ClassSetResult large =
+      MakeClassSet(RequestOf(FreeRange(SetOperation::Add, kCarryMixed, 0, 299), kNoChoice, 1000));
+  int doubles = 0;
+  for (const SetProblem& p : ProblemsInOrder(large.set)) doubles += p.a == p.b;
+  EXPECT_NEAR(doubles, 15000.0 * 300 / 45150, 30);
+}
+
+TEST(ClassSetDraw, ALargeSetUnderEverydaySettingsHoldsNoProblemTwice) {
+  const ClassSetResult result = MakeClassSet(
+      RequestOf(DigitPair(SetOperation::AddSubtract, 6, kCarryRequired), kEveryChoice, 1000));
+  ASSERT_TRUE(result.Made());
+  const std::vector<SetProblem> problems = ProblemsInOrder(result.set);
+  EXPECT_EQ(KeysOf(problems).size(), 15000u);
+}
+
+TEST(ClassSetRequest, NamesGiveOneSheetEachInTheirOrder) {
+  ClassSetRequest request = RequestOf(DigitPair(SetOperation::Multiply, 2), kEveryChoice, 1);
+  request.names = {u"青木　さくら", u"石井　はると", u"上田　ゆい"};
+  const ClassSetResult result = MakeClassSet(request);
+  ASSERT_TRUE(result.Made());
+  ASSERT_EQ(result.set.sheets.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(result.set.sheets[i].place, i + 1);
+    EXPECT_EQ(result.set.sheets[i].name, request.names[i]);
+  }
+  EXPECT_EQ(result.needed, 45);
+}
+
+struct RefusalCase {
+  const char* name;
+  ClassSetRequest request;
+  ClassSetResult::Outcome outcome;
+  const char* reasonHolds;
+};
+
+class ClassSetRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ClassSetRefusal, SaysWhy) {
+  const ClassSetResult result = MakeClassSet(GetParam().request);
+  EXPECT_EQ(result.outcome, GetParam().outcome);
+  EXPECT_NE(result.reason.find(GetParam().reasonHolds), std::string::npos) << result.reason;
+  EXPECT_TRUE(result.set.sheets.empty());
+}
+
+ClassSetRequest WithNames(int count) {
+  ClassSetRequest request = RequestOf(DigitPair(SetOperation::Multiply, 2), kNoChoice, 1);
+  request.names.assign(static_cast<std::size_t>(count), u"名前");
+  return request;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassSet, ClassSetRefusal,
+    testing::Values(
+        RefusalCase{"robustness_no_sheet",
+                    RequestOf(DigitPair(SetOperation::Add, 3), kEveryChoice, 0),
+                    ClassSetResult::Outcome::InvalidRequest, "1 to 1000 sheets"},
+        RefusalCase{"robustness_more_sheets_than_a_set_has",
+                    RequestOf(DigitPair(SetOperation::Add, 3), kEveryChoice, 1001),
+                    ClassSetResult::Outcome::InvalidRequest, "not 1001"},
+        RefusalCase{"robustness_more_names_than_a_set_has", WithNames(1001),
+                    ClassSetResult::Outcome::InvalidRequest, "one per name"},
+        RefusalCase{"robustness_seed_beyond_the_codes_room",
+                    RequestOf(DigitPair(SetOperation::Add, 3), kEveryChoice, 1, kSeedCount),
+                    ClassSetResult::Outcome::InvalidRequest, "seed"},
+        RefusalCase{"robustness_settings_no_dialog_applies",
+                    RequestOf(DigitPair(SetOperation::Subtract, 1), kEveryChoice, 1),
+                    ClassSetResult::Outcome::InvalidRequest, "digit pair 1"},
+        RefusalCase{"nominal_settings_without_any_problem",
+                    RequestOf(FreeRange(SetOperation::Add, kCarryRequired, 10, 14), kNoChoice, 1),
+                    ClassSetResult::Outcome::NoProblemFits, "no problem"},
+        RefusalCase{
+            "nominal_only_trivial_problems",
+            RequestOf(FreeRange(SetOperation::Multiply, kCarryMixed, 0, 1), kEveryChoice, 1),
+            ClassSetResult::Outcome::NoProblemFits, "no problem"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace tavimo

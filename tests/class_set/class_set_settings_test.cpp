@@ -1,0 +1,108 @@
+#include "class_set/class_set_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "class_set/set_settings.h"
+
+namespace tavimo {
+namespace {
+
+struct SettingsCase {
+  const char* name;
+  ClassSetSettings settings;
+  const char* errorHolds;  // empty when the dialogs apply them
+};
+
+class ClassSetSettingsCheck : public testing::TestWithParam<SettingsCase> {};
+
+TEST_P(ClassSetSettingsCheck, RefusesWhatNoDialogApplies) {
+  const auto error = SettingsError(GetParam().settings);
+  if (std::string(GetParam().errorHolds).empty()) {
+    EXPECT_FALSE(error) << *error;
+  } else {
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(GetParam().errorHolds), std::string::npos) << *error;
+  }
+}
+
+ClassSetSettings WithProblems(ClassSetSettings s, int problems) {
+  s.problemsPerSheet = problems;
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassSet, ClassSetSettingsCheck,
+    testing::Values(
+        SettingsCase{"nominal_free_range", FreeRange(SetOperation::Add, kCarryRequired, 0, 9999),
+                     ""},
+        SettingsCase{"nominal_mixed_on_12_problems",
+                     FreeRange(SetOperation::AddSubtract, kCarryNone, 1, 9, 12), ""},
+        SettingsCase{"nominal_digit_pairs_ignore_the_free_range",
+                     [] {
+                       ClassSetSettings s = DigitPair(SetOperation::Divide, 9);
+                       s.minimum = 50;
+                       s.maximum = 3;
+                       return s;
+                     }(),
+                     ""},
+        SettingsCase{"robustness_mixed_on_a_column_sheet",
+                     FreeRange(SetOperation::AddSubtract, kCarryMixed, 1, 9, 15, SheetKind::Column),
+                     "column sheets have no mixed"},
+        SettingsCase{"robustness_12_problems_on_a_column_sheet",
+                     FreeRange(SetOperation::Add, kCarryMixed, 1, 9, 12, SheetKind::Column),
+                     "column sheets always hold 15"},
+        SettingsCase{"robustness_10_problems",
+                     WithProblems(FreeRange(SetOperation::Add, kCarryMixed, 1, 9), 10),
+                     "15 or 12 problems, not 10"},
+        SettingsCase{"robustness_subtraction_one_digit_minus_two",
+                     DigitPair(SetOperation::Subtract, 1), "digit pair 1"},
+        SettingsCase{"robustness_mixed_two_digits_minus_three",
+                     DigitPair(SetOperation::AddSubtract, 4), "digit pair 4"},
+        SettingsCase{"robustness_division_three_digits_by_four", DigitPair(SetOperation::Divide, 7),
+                     "digit pair 7"},
+        SettingsCase{"robustness_column_division_four_by_four",
+                     DigitPair(SetOperation::Divide, 9, kCarryMixed, SheetKind::Column),
+                     "four-digit divisor"},
+        SettingsCase{"robustness_range_mode_10", DigitPair(SetOperation::Add, 10), "not 10"},
+        SettingsCase{"robustness_minimum_above_maximum",
+                     FreeRange(SetOperation::Add, kCarryMixed, 10, 9),
+                     "minimum 10 is above the maximum 9"},
+        SettingsCase{"robustness_negative_minimum",
+                     FreeRange(SetOperation::Add, kCarryMixed, -1, 9), "-1 does not"},
+        SettingsCase{"robustness_five_digit_maximum",
+                     FreeRange(SetOperation::Add, kCarryMixed, 1, 10000), "10000 does not"},
+        SettingsCase{"robustness_carry_rule_4", FreeRange(SetOperation::Add, 4, 1, 9), "not 4"},
+        SettingsCase{"robustness_multiplication_with_a_carry_rule",
+                     FreeRange(SetOperation::Multiply, kCarryNone, 1, 9), "no carry rule"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ClassSetSettingsOfState, ReadTheCodesThatApplyWrote) {
+  WorksheetState state;
+  state.OpChoice = kChoiceRandomAddSubtract;
+  state.OpKind = kOpSubtract;
+  state.CarryMode = kCarryNone;
+  state.RangeMode = kRangeFree;
+  state.RangeMin = 5;
+  state.RangeSpan = 46;
+  state.ProblemLimit = 12;
+  state.PrintTitle = u"たし算とひき算";
+  ClassSetSettings want = FreeRange(SetOperation::AddSubtract, kCarryNone, 5, 50, 12);
+  want.title = u"たし算とひき算";
+  EXPECT_EQ(ClassSetSettingsOf(state, SheetKind::Normal), want);
+
+  state.OpChoice = kChoiceFixed;
+  state.OpKind = kOpDivide;
+  state.CarryMode = kCarryMixed;
+  state.RangeMode = 8;
+  state.ProblemLimit = 15;
+  const ClassSetSettings column = ClassSetSettingsOf(state, SheetKind::Column);
+  EXPECT_EQ(column.operation, SetOperation::Divide);
+  EXPECT_EQ(column.rangeMode, 8);
+  EXPECT_EQ(column.kind, SheetKind::Column);
+  EXPECT_FALSE(SettingsError(column));
+}
+
+}  // namespace
+}  // namespace tavimo

@@ -1,0 +1,117 @@
+#include "class_set/name_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tavimo {
+namespace {
+
+struct NamesCase {
+  const char* name;
+  NameListFormat format;
+  std::string bytes;
+  std::vector<std::u16string> names;
+};
+
+class ClassSetNameList : public testing::TestWithParam<NamesCase> {};
+
+TEST_P(ClassSetNameList, GivesTheNamesInOrder) {
+  const NameList list = ReadNameList(GetParam().bytes, GetParam().format);
+  EXPECT_EQ(list.error, "");
+  EXPECT_EQ(list.names, GetParam().names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassSet, ClassSetNameList,
+    testing::Values(
+        NamesCase{"nominal_text_with_lf",
+                  NameListFormat::Text,
+                  "青木\n石井\n上田\n",
+                  {u"青木", u"石井", u"上田"}},
+        NamesCase{"nominal_text_with_bom_crlf_and_no_last_line_end",
+                  NameListFormat::Text,
+                  "\xEF\xBB\xBF青木\r\n石井\r\n上田",
+                  {u"青木", u"石井", u"上田"}},
+        NamesCase{"nominal_text_skips_blank_lines_and_trims_both_kinds_of_space",
+                  NameListFormat::Text,
+                  "\n  青木　さくら　\n\t\n\xE3\x80\x80\r\n 石井 \n\n",
+                  {u"青木　さくら", u"石井"}},
+        NamesCase{
+            "nominal_text_keeps_commas", NameListFormat::Text, "Smith, Anna\n", {u"Smith, Anna"}},
+        NamesCase{"nominal_csv_takes_the_first_column",
+                  NameListFormat::Csv,
+                  "青木,1組,12\r\n石井,1組,13\r\n",
+                  {u"青木", u"石井"}},
+        NamesCase{"nominal_csv_with_quotes_commas_and_doubled_quotes",
+                  NameListFormat::Csv,
+                  "\"Smith, Anna\",3\n\"O\"\"Brien\"\n\"上田\"\r\n",
+                  {u"Smith, Anna", u"O\"Brien", u"上田"}},
+        NamesCase{"nominal_csv_line_ends_in_a_later_quoted_column",
+                  NameListFormat::Csv,
+                  "青木,\"memo\nover two lines\"\n石井,x\n",
+                  {u"青木", u"石井"}},
+        NamesCase{"nominal_csv_skips_rows_without_a_name",
+                  NameListFormat::Csv,
+                  "青木,1\n,2\n  ,3\n\n石井,4\n",
+                  {u"青木", u"石井"}},
+        NamesCase{
+            "edge_a_name_outside_the_basic_plane", NameListFormat::Text, "𠮷田\n", {u"𠮷田"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct BadListCase {
+  const char* name;
+  NameListFormat format;
+  std::string bytes;
+  const char* errorHolds;
+};
+
+class ClassSetBadNameList : public testing::TestWithParam<BadListCase> {};
+
+TEST_P(ClassSetBadNameList, SaysWhyAndGivesNoNames) {
+  const NameList list = ReadNameList(GetParam().bytes, GetParam().format);
+  EXPECT_TRUE(list.names.empty());
+  EXPECT_NE(list.error.find(GetParam().errorHolds), std::string::npos) << list.error;
+}
+
+std::string ManyNames(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "pupil " + std::to_string(i) + "\n";
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassSet, ClassSetBadNameList,
+    testing::Values(
+        // 青木 in Shift_JIS, as older spreadsheets save it.
+        BadListCase{"robustness_shift_jis", NameListFormat::Csv, "abc\n\x90\xC2\x96\xD8\n",
+                    "line 2: the list is not UTF-8"},
+        BadListCase{"robustness_utf16", NameListFormat::Text, std::string("\xFF\xFEx\0", 4),
+                    "not UTF-8"},
+        BadListCase{"robustness_overlong_utf8", NameListFormat::Text, "\xC0\xAF\n", "not UTF-8"},
+        BadListCase{"robustness_unclosed_quote", NameListFormat::Csv, "青木\n\"石井\n上田\n",
+                    "line 2: a quote opens"},
+        BadListCase{"robustness_name_over_two_lines", NameListFormat::Csv,
+                    "青木\n\"石井\nはると\"\n", "line 2: a name runs over several lines"},
+        BadListCase{"robustness_nothing_but_blank_lines", NameListFormat::Text, "\r\n \n\n",
+                    "no names"},
+        BadListCase{"robustness_a_whole_paragraph", NameListFormat::Text,
+                    "青木\n" + std::string(60, 'x') + "\n", "line 2: a name of more than 50"},
+        BadListCase{"robustness_more_names_than_sheets", NameListFormat::Text, ManyNames(1001),
+                    "more than 1000 names"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ClassSetNameListFormat, IsCsvForCsvFilesOnly) {
+  EXPECT_EQ(NameListFormatOf("3年1組.CSV"), NameListFormat::Csv);
+  EXPECT_EQ(NameListFormatOf("names.csv"), NameListFormat::Csv);
+  EXPECT_EQ(NameListFormatOf("names.txt"), NameListFormat::Text);
+  EXPECT_EQ(NameListFormatOf("csv"), NameListFormat::Text);
+}
+
+TEST(ClassSetNameList, TakesAsManyNamesAsTheLargestSet) {
+  EXPECT_EQ(ReadNameList(ManyNames(1000), NameListFormat::Text).names.size(), 1000u);
+}
+
+}  // namespace
+}  // namespace tavimo

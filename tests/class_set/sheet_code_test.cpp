@@ -1,0 +1,183 @@
+#include "class_set/sheet_code.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "class_set/class_set_maker.h"
+#include "class_set/code_symbols.h"
+#include "class_set/set_settings.h"
+
+namespace tavimo {
+namespace {
+
+struct FieldsCase {
+  const char* name;
+  SheetCodeFields fields;
+};
+
+class ClassSetCodeFields : public testing::TestWithParam<FieldsCase> {};
+
+TEST_P(ClassSetCodeFields, ComeBackFromTheCode) {
+  const SheetCodeFields& want = GetParam().fields;
+  const std::string code = SheetCode(want);
+  ASSERT_EQ(code.size(), kSheetCodeSymbols + 3) << code;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    if (i % 5 == 4) {
+      EXPECT_EQ(code[i], '-') << code;
+    } else {
+      EXPECT_NE(kCodeAlphabet.find(code[i]), std::string_view::npos) << code;
+    }
+  }
+  const ReadSheetCodeResult read = ReadSheetCode(code);
+  ASSERT_TRUE(read.fields) << code << ": " << read.error;
+  EXPECT_EQ(read.fields->settings, want.settings);
+  EXPECT_EQ(read.fields->choices, want.choices);
+  EXPECT_EQ(read.fields->seed, want.seed);
+  EXPECT_EQ(read.fields->place, want.place);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassSet, ClassSetCodeFields,
+    testing::Values(
+        FieldsCase{"nominal_everyday_sheet",
+                   {DigitPair(SetOperation::Add, 3, kCarryRequired), kEveryChoice, 4711, 17}},
+        FieldsCase{"nominal_mixed_on_12_problems",
+                   {FreeRange(SetOperation::AddSubtract, kCarryNone, 5, 80, 12),
+                    SetChoices{true, false, false}, 1, 2}},
+        FieldsCase{
+            "nominal_column_division",
+            {DigitPair(SetOperation::Divide, 8, kCarryMixed, SheetKind::Column), kNoChoice, 0, 1}},
+        FieldsCase{"edge_first_seed_place_and_range",
+                   {FreeRange(SetOperation::Add, kCarryMixed, 0, 0), kNoChoice, 0, 1}},
+        FieldsCase{
+            "edge_last_seed_place_and_range",
+            {FreeRange(SetOperation::Multiply, kCarryMixed, 9999, 9999, 15, SheetKind::Column),
+             kEveryChoice, kSeedCount - 1, kMaxSheets}},
+        FieldsCase{"edge_widest_free_range",
+                   {FreeRange(SetOperation::Subtract, kCarryRequired, 0, 9999), kTrivialAllowed,
+                    kSeedCount / 2, 500}},
+        FieldsCase{"edge_last_digit_pair",
+                   {DigitPair(SetOperation::Multiply, 9), SetChoices{false, true, false}, 77,
+                    kMaxSheets}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Sets whose every sheet is drawn again from its code: without repeats in the set (each sheet
+// follows from the ones before), on sheets alone, and a set that ran out and repeats.
+TEST(ClassSetCodes, RemakeEverySheetOfASetAndNoOtherSetSharesOne) {
+  ClassSetRequest repeating =
+      RequestOf(FreeRange(SetOperation::Add, kCarryNone, 0, 5), kEveryChoice, 4, 3);
+  repeating.allowRepeats = true;
+  ClassSetRequest named = RequestOf(DigitPair(SetOperation::Subtract, 5), kEveryChoice, 1, 12);
+  named.names = {u"一", u"二"};
+  named.settings.title = u"ひき算";
+  const ClassSetRequest requests[] = {
+      RequestOf(FreeRange(SetOperation::AddSubtract, kCarryMixed, 1, 30), kEveryChoice, 40, 8),
+      RequestOf(FreeRange(SetOperation::AddSubtract, kCarryMixed, 1, 30), kEveryChoice, 40, 9),
+      RequestOf(DigitPair(SetOperation::Divide, 5, kCarryMixed, SheetKind::Column),
+                SetChoices{true, false, true}, 25, 8),
+      RequestOf(DigitPair(SetOperation::Multiply, 2), kNoChoice, 25, 8),
+      repeating,
+      named,
+  };
+  std::set<std::string> codes;
+  for (const ClassSetRequest& request : requests) {
+    const ClassSetResult result = MakeClassSet(request);
+    ASSERT_TRUE(result.Made()) << result.reason;
+    for (const SetSheet& sheet : result.set.sheets) {
+      SCOPED_TRACE(sheet.code);
+      EXPECT_TRUE(codes.insert(sheet.code).second) << "two sheets share a code";
+      const RemadeSheet remade = RemakeSheet(sheet.code);
+      ASSERT_TRUE(remade.Remade()) << remade.reason;
+      EXPECT_EQ(remade.sheet.place, sheet.place);
+      EXPECT_EQ(remade.sheet.code, sheet.code);
+      EXPECT_EQ(remade.sheet.problems, sheet.problems);
+      EXPECT_EQ(remade.seed, request.seed);
+      EXPECT_EQ(remade.choices, request.choices);
+      EXPECT_EQ(remade.sheet.name, u"") << "codes carry no name";
+      EXPECT_EQ(remade.settings.title, u"") << "codes carry no title";
+    }
+  }
+}
+
+TEST(ClassSetCodes, RejectEveryWrongSymbolAndEverySwapOfNeighbours) {
+  for (std::uint64_t seed : {0u, 1234u, 98765u}) {
+    const std::string code = SheetCode({DigitPair(SetOperation::Add, 3), kEveryChoice, seed, 5});
+    std::string symbols;
+    for (char c : code) {
+      if (c != '-') symbols += c;
+    }
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+      for (char other : kCodeAlphabet) {
+        if (other == symbols[i]) continue;
+        std::string typo = symbols;
+        typo[i] = other;
+        EXPECT_FALSE(ReadSheetCode(typo).fields) << code << " read as " << typo;
+      }
+      if (i + 1 < symbols.size() && symbols[i] != symbols[i + 1]) {
+        std::string swapped = symbols;
+        std::swap(swapped[i], swapped[i + 1]);
+        EXPECT_FALSE(ReadSheetCode(swapped).fields) << code << " read as " << swapped;
+      }
+    }
+  }
+}
+
+TEST(ClassSetCodes, AreReadInLowercaseWithSpacesOrWithoutHyphens) {
+  const SheetCodeFields fields{DigitPair(SetOperation::Multiply, 2), kEveryChoice, 321, 9};
+  const std::string code = SheetCode(fields);
+  std::string lower, spaced, bare;
+  for (char c : code) {
+    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    spaced += c == '-' ? ' ' : c;
+    if (c != '-') bare += c;
+  }
+  for (const std::string& typed : {lower, spaced, bare, " " + code + " "}) {
+    const ReadSheetCodeResult read = ReadSheetCode(typed);
+    ASSERT_TRUE(read.fields) << typed << ": " << read.error;
+    EXPECT_EQ(read.fields->seed, 321u);
+    EXPECT_EQ(read.fields->place, 9);
+  }
+}
+
+struct BadCodeCase {
+  const char* name;
+  std::string typed;
+  const char* errorHolds;
+};
+
+class ClassSetBadCode : public testing::TestWithParam<BadCodeCase> {};
+
+TEST_P(ClassSetBadCode, SaysWhyItIsNone) {
+  const RemadeSheet remade = RemakeSheet(GetParam().typed);
+  EXPECT_EQ(remade.outcome, RemadeSheet::Outcome::BadCode);
+  EXPECT_NE(remade.reason.find(GetParam().errorHolds), std::string::npos) << remade.reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassSet, ClassSetBadCode,
+    testing::Values(BadCodeCase{"robustness_empty", "", "14 letters and digits, this one 0"},
+                    BadCodeCase{"robustness_one_group_short", "K7AM-4XRT-2PWH", "this one 12"},
+                    BadCodeCase{"robustness_letter_o", "K7OM-4XRT-2PWH-9C", "'O' is not used"},
+                    BadCodeCase{"robustness_digit_1", "K7AM-1XRT-2PWH-9C", "'1' is not used"},
+                    BadCodeCase{"robustness_full_width_letters", "ＫＡＭ", "not a plain letter"},
+                    BadCodeCase{"robustness_check_fails", "2222-2222-2222-23", "does not check"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ClassSetCodes, RefuseFieldsThatNoSetHas) {
+  const SheetCodeFields valid{DigitPair(SetOperation::Add, 3), kEveryChoice, 0, 1};
+  SheetCodeFields seed = valid, place = valid, settings = valid;
+  seed.seed = kSeedCount;
+  place.place = kMaxSheets + 1;
+  settings.settings.kind = SheetKind::Column;
+  settings.settings.problemsPerSheet = 12;
+  for (const SheetCodeFields& fields : {seed, place, settings}) {
+    EXPECT_THROW(SheetCode(fields), std::invalid_argument);
+  }
+}
+
+}  // namespace
+}  // namespace tavimo
