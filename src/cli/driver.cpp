@@ -16,7 +16,7 @@ constexpr TwipSize kDriverScreen{28800, 16200};
 }  // namespace
 
 Driver::Driver(const DriverOptions& options, FolderOutputs* folders) : random_(options.seed) {
-  std::unique_ptr<Printer> printer = std::make_unique<CancellingPrinter>();
+  std::unique_ptr<FolderPrinter> printer = std::make_unique<CancellingPrinter>();
   if (!options.printTo.empty()) {
     if (folders == nullptr) throw std::invalid_argument("printing to a folder is not available");
     printer = folders->PdfPrinter(options.printTo);
@@ -28,9 +28,11 @@ Driver::Driver(const DriverOptions& options, FolderOutputs* folders) : random_(o
   }
   printer_ = std::make_unique<CountingPrinter>(std::move(printer), printed_);
   documents_ = std::make_unique<CountingDocumentSink>(std::move(documents), documentsMade_);
-  application_ = std::make_unique<Application>(
-      random_.Source(), kDriverScreen,
-      PlatformServices{printer_.get(), &clipboard_, documents_.get()});
+  application_ = std::make_unique<Application>(random_.Source(), kDriverScreen,
+                                               PlatformServices{.printer = printer_.get(),
+                                                                .clipboard = &clipboard_,
+                                                                .documents = documents_.get(),
+                                                                .documentPrinter = printer_.get()});
   application_->Start();
 }
 

@@ -42,7 +42,7 @@ class Driver {
  private:
   RunRandom random_;
   MemoryClipboard clipboard_;
-  std::unique_ptr<Printer> printer_;
+  std::unique_ptr<CountingPrinter> printer_;
   std::unique_ptr<DocumentSink> documents_;
   int printed_ = 0;
   int documentsMade_ = 0;

@@ -18,6 +18,12 @@ ServiceResult CountingPrinter::EndDocument() {
   return ended;
 }
 
+ServiceResult CountingPrinter::Print(const PrintDocument& document) {
+  ServiceResult printed = inner_->Print(document);
+  if (printed.Succeeded()) ++count_;
+  return printed;
+}
+
 ServiceResult CountingDocumentSink::Show() {
   ServiceResult shown = inner_->Show();
   if (shown.Succeeded()) ++count_;

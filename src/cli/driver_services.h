@@ -22,13 +22,14 @@ class MemoryClipboard final : public Clipboard {
 };
 
 // Without a place to print to, the printer dialog is cancelled, so nothing is printed.
-class CancellingPrinter final : public Printer {
+class CancellingPrinter final : public FolderPrinter {
  public:
   ServiceResult ShowSetupDialog() override { return ServiceResult::Cancelled(); }
   ServiceResult SetFontFace(std::u16string_view) override { return ServiceResult::Success(); }
   ServiceResult SetFontSize(double) override { return ServiceResult::Success(); }
   ServiceResult Print(std::u16string_view) override { return ServiceResult::Success(); }
   ServiceResult EndDocument() override { return ServiceResult::Success(); }
+  ServiceResult Print(const PrintDocument&) override { return ServiceResult::Cancelled(); }
 };
 
 // Without a folder for documents, each transfer makes a document that lives only in the driver.
@@ -39,19 +40,20 @@ class MemoryDocumentSink final : public DocumentSink {
   ServiceResult Show() override { return ServiceResult::Success(); }
 };
 
-// Counts the print jobs that reach the end of their document.
-class CountingPrinter final : public Printer {
+// Counts the print jobs that reach the end of their document, and the whole documents printed.
+class CountingPrinter final : public FolderPrinter {
  public:
-  CountingPrinter(std::unique_ptr<Printer> inner, int& count)
+  CountingPrinter(std::unique_ptr<FolderPrinter> inner, int& count)
       : inner_(std::move(inner)), count_(count) {}
   ServiceResult ShowSetupDialog() override { return inner_->ShowSetupDialog(); }
   ServiceResult SetFontFace(std::u16string_view face) override { return inner_->SetFontFace(face); }
   ServiceResult SetFontSize(double points) override { return inner_->SetFontSize(points); }
   ServiceResult Print(std::u16string_view text) override { return inner_->Print(text); }
   ServiceResult EndDocument() override;
+  ServiceResult Print(const PrintDocument& document) override;
 
  private:
-  std::unique_ptr<Printer> inner_;
+  std::unique_ptr<FolderPrinter> inner_;
   int& count_;
 };
 

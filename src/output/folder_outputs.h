@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "output/document_services.h"
 #include "output/document_sink.h"
 #include "output/printer.h"
 
@@ -11,11 +12,18 @@ namespace tavimo {
 // Makes the printer and the document sink that write into folders (PDF and OpenDocument files)
 // instead of reaching a printer and a word processor; the desktop toolkit draws and writes them,
 // so whoever runs the program without a display gets them from outside.
+// A printer that writes its jobs, and whole documents, into a folder.
+class FolderPrinter : public Printer, public DocumentPrinter {
+ public:
+  using DocumentPrinter::Print;
+  using Printer::Print;
+};
+
 class FolderOutputs {
  public:
   virtual ~FolderOutputs() = default;
   // Confirms the dialog and writes each job as DIR/print-001.pdf, DIR/print-002.pdf, …
-  virtual std::unique_ptr<Printer> PdfPrinter(const std::string& folder) = 0;
+  virtual std::unique_ptr<FolderPrinter> PdfPrinter(const std::string& folder) = 0;
   // Writes each new document as DIR/document-001.odt, DIR/document-002.odt, …
   virtual std::unique_ptr<DocumentSink> DocumentFolder(const std::string& folder) = 0;
 };

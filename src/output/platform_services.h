@@ -1,9 +1,9 @@
 #pragma once
 
 #include "output/clipboard.h"
+#include "output/document_services.h"
 #include "output/document_sink.h"
 #include "output/printer.h"
-#include "output/sheet_pages.h"
 
 namespace tavimo {
 
@@ -15,6 +15,7 @@ struct PlatformServices {
   DocumentSink* documents = nullptr;
   PdfExport* pdf = nullptr;
   PrintPreview* preview = nullptr;
+  DocumentPrinter* documentPrinter = nullptr;
 };
 
 }  // namespace tavimo

@@ -10,6 +10,9 @@
 
 namespace tavimo {
 
+// The size text prints in until a job sets one, as on a printer just switched on.
+inline constexpr double kStartingPoints = 12;
+
 // What one press of "印刷" hands to the printer.
 struct PrintJob {
   std::u16string text;  // the box text behind its leading line breaks

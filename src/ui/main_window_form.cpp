@@ -139,7 +139,7 @@ void MainWindowForm::SavePdf() {
     ShowStatus(kNoPdf);
     return;
   }
-  const ServiceResult saved = pdf->Save(BothSheets());
+  const ServiceResult saved = pdf->Save(SheetsDocument(BothSheets()));
   if (saved.outcome == ServiceResult::Outcome::Cancelled) return;
   ShowStatus(saved.Succeeded() ? kPdfSaved : saved.message);
 }
@@ -150,7 +150,7 @@ void MainWindowForm::ShowPreview() {
     ShowStatus(kNoPreview);
     return;
   }
-  const ServiceResult shown = preview->Show(BothSheets());
+  const ServiceResult shown = preview->Show(SheetsDocument(BothSheets()));
   if (!shown.Succeeded() && shown.outcome != ServiceResult::Outcome::Cancelled) {
     ShowStatus(shown.message);
   }

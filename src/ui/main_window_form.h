@@ -4,8 +4,8 @@
 
 #include "core/press_outcome.h"
 #include "core/sheet_header.h"
+#include "output/document_services.h"
 #include "output/print_sheet.h"
-#include "output/sheet_pages.h"
 #include "settings/settings_dialog.h"
 #include "ui/form.h"
 

@@ -15,15 +15,16 @@ BUILDS_ON = {
     "core": set(),
     "normal": {"core"},
     "column": {"core"},
-    "worked": {"core"},
-    "class_set": {"core"},
+    # Answer keys and class sets lay out printed pages of their own.
+    "worked": {"core", "output"},
+    "class_set": {"core", "output", "worked"},
     "settings": {"core", "normal", "column"},
     "output": {"core"},
-    "ui": {"core", "normal", "column", "settings", "output"},
-    "script": {"core", "normal", "column", "settings", "output", "ui"},
-    "qt": {"core", "normal", "column", "settings", "output", "ui", "script"},
-    "cli": {"core", "normal", "column", "settings", "output", "ui", "script", "qt"},
-    "app": {"core", "normal", "column", "settings", "output", "ui", "script", "qt"},
+    "ui": {"core", "normal", "column", "worked", "class_set", "settings", "output"},
+    "script": {"core", "normal", "column", "worked", "class_set", "settings", "output", "ui"},
+    "qt": {"core", "normal", "column", "worked", "class_set", "settings", "output", "ui", "script"},
+    "cli": {"core", "normal", "column", "worked", "class_set", "settings", "output", "ui", "script", "qt"},
+    "app": {"core", "normal", "column", "worked", "class_set", "settings", "output", "ui", "script", "qt"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/')

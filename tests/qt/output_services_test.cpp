@@ -106,7 +106,9 @@ class OutputServicesTest : public QObject {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("printer.pdf"));
     QPrinter qprinter(QPrinter::HighResolution);
-    PrintToPdfFile(qprinter, pdf, QPageSize(QPageSize::A4));
+    qprinter.setOutputFormat(QPrinter::PdfFormat);
+    qprinter.setOutputFileName(pdf);
+    qprinter.setPageSize(QPageSize(QPageSize::A4));
     FontFaces faces;
     SystemPrinter printer(qprinter, faces, [] { return nullptr; });
 
@@ -180,7 +182,7 @@ class OutputServicesTest : public QObject {
     });
     const SheetPages sheets{PrintJobFor(SheetKind::Column, SheetSide::Problems, u"問題", 15),
                             PrintJobFor(SheetKind::Column, SheetSide::Answers, u"解答", 15)};
-    QVERIFY(preview.Show(sheets).Succeeded());
+    QVERIFY(preview.Show(SheetsDocument(sheets)).Succeeded());
     QCOMPARE(pageCount, 2);
   }
 

@@ -15,7 +15,7 @@ QWidget* ActiveWindow() {
 DesktopServices::DesktopServices() : wordProcessor_(faces_), pdf_(faces_, ActiveWindow) {}
 
 PlatformServices DesktopServices::Services() {
-  return {this, &clipboard_, &wordProcessor_, &pdf_, this};
+  return {this, &clipboard_, &wordProcessor_, &pdf_, this, this};
 }
 
 QPrinter& DesktopServices::ChosenPrinter() {

@@ -18,7 +18,7 @@ namespace tavimo {
 // dialogs belong to the window the user is working in. The printer is reached only when the user
 // first prints or previews: opening the print system (its plugins, the print server) at start-up
 // would cost every start time and memory for a command that many sessions never use.
-class DesktopServices final : private Printer, private PrintPreview {
+class DesktopServices final : private Printer, private PrintPreview, private DocumentPrinter {
  public:
   DesktopServices();
   DesktopServices(const DesktopServices&) = delete;
@@ -27,7 +27,8 @@ class DesktopServices final : private Printer, private PrintPreview {
   PlatformServices Services();
 
  private:
-  // Printer and PrintPreview, handed on to the system printer and the preview once they exist.
+  // Printer, PrintPreview and DocumentPrinter, handed on to the system printer and the preview once
+  // they exist.
   ServiceResult ShowSetupDialog() override { return SystemPrinterInUse().ShowSetupDialog(); }
   ServiceResult SetFontFace(std::u16string_view face) override {
     return SystemPrinterInUse().SetFontFace(face);
@@ -39,7 +40,12 @@ class DesktopServices final : private Printer, private PrintPreview {
     return SystemPrinterInUse().Print(text);
   }
   ServiceResult EndDocument() override { return SystemPrinterInUse().EndDocument(); }
-  ServiceResult Show(const SheetPages& pages) override { return PreviewInUse().Show(pages); }
+  ServiceResult Show(const PrintDocument& document) override {
+    return PreviewInUse().Show(document);
+  }
+  ServiceResult Print(const PrintDocument& document) override {
+    return SystemPrinterInUse().Print(document);
+  }
 
   QPrinter& ChosenPrinter();
   SystemPrinter& SystemPrinterInUse();

@@ -5,7 +5,7 @@
 
 namespace tavimo {
 
-std::unique_ptr<Printer> QtFolderOutputs::PdfPrinter(const std::string& folder) {
+std::unique_ptr<FolderPrinter> QtFolderOutputs::PdfPrinter(const std::string& folder) {
   return std::make_unique<PdfFolderPrinter>(QString::fromStdString(folder), paper_, faces_);
 }
 

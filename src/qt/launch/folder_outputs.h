@@ -14,7 +14,7 @@ class QtFolderOutputs final : public FolderOutputs {
  public:
   explicit QtFolderOutputs(QPageSize paper = QPageSize(QPageSize::A4)) : paper_(paper) {}
 
-  std::unique_ptr<Printer> PdfPrinter(const std::string& folder) override;
+  std::unique_ptr<FolderPrinter> PdfPrinter(const std::string& folder) override;
   std::unique_ptr<DocumentSink> DocumentFolder(const std::string& folder) override;
 
  private:

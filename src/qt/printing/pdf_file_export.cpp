@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
-#include "qt/printing/sheet_pdf.h"
+#include "qt/files/whole_file.h"
+#include "qt/printing/document_pdf.h"
+#include "qt/qt_text.h"
 
 namespace tavimo {
 
@@ -26,11 +28,16 @@ PdfFileExport::PdfFileExport(FontFaces& faces, std::function<QWidget*()> parent,
   if (!chooseFile_) chooseFile_ = AskForFile;
 }
 
-ServiceResult PdfFileExport::Save(const SheetPages& pages) {
+ServiceResult PdfFileExport::Save(const PrintDocument& document) {
   QString path = chooseFile_(parent_ ? parent_() : nullptr);
   if (path.isEmpty()) return ServiceResult::Cancelled();
   if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
-  return WriteSheetPdf(path, pages, QPageSize(QPageSize::A4), faces_);
+  const std::optional<QByteArray> pdf = DocumentPdf(document, QPageSize(QPageSize::A4), faces_);
+  if (!pdf) {
+    return ServiceResult::Failed(u"PDFを作れませんでした（" +
+                                 FromQString(QDir::toNativeSeparators(path)) + u"）。");
+  }
+  return WriteWholeFile(path, *pdf);
 }
 
 }  // namespace tavimo

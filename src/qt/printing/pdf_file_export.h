@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "output/sheet_pages.h"
+#include "output/document_services.h"
 #include "qt/font_faces.h"
 
 class QString;
@@ -10,8 +10,8 @@ class QWidget;
 
 namespace tavimo {
 
-// "PDFに保存…": the user names the file in a file dialog; both sheets go into it on A4, drawn as
-// the printer draws them.
+// "PDFに保存…": the user names the file in a file dialog; the document goes into it on A4, drawn as
+// the printer draws it, and the file is written whole or not at all.
 class PdfFileExport final : public PdfExport {
  public:
   // chooseFile asks the user for the file (a QFileDialog unless a test says otherwise); an empty
@@ -19,7 +19,7 @@ class PdfFileExport final : public PdfExport {
   PdfFileExport(FontFaces& faces, std::function<QWidget*()> parent,
                 std::function<QString(QWidget*)> chooseFile = {});
 
-  ServiceResult Save(const SheetPages& pages) override;
+  ServiceResult Save(const PrintDocument& document) override;
 
  private:
   FontFaces& faces_;

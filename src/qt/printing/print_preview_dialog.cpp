@@ -3,7 +3,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "qt/printing/sheet_pdf.h"
+#include "qt/printing/document_pdf.h"
 
 namespace tavimo {
 
@@ -11,12 +11,12 @@ PrintPreviewDialog::PrintPreviewDialog(QPrinter& printer, FontFaces& faces,
                                        std::function<QWidget*()> parent)
     : printer_(printer), faces_(faces), parent_(std::move(parent)) {}
 
-ServiceResult PrintPreviewDialog::Show(const SheetPages& pages) {
+ServiceResult PrintPreviewDialog::Show(const PrintDocument& document) {
   QPrintPreviewDialog dialog(&printer_, parent_ ? parent_() : nullptr);
   dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
   ServiceResult drawn = ServiceResult::Success();
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   [&](QPrinter* printer) { drawn = DrawSheetPages(*printer, pages, faces_); });
+                   [&](QPrinter* printer) { drawn = DrawDocument(*printer, document, faces_); });
   dialog.exec();
   return drawn;
 }

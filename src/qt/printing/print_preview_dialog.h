@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "output/sheet_pages.h"
+#include "output/document_services.h"
 #include "qt/font_faces.h"
 
 class QPrinter;
@@ -10,13 +10,13 @@ class QWidget;
 
 namespace tavimo {
 
-// "印刷プレビュー": both sheets as the printer will print them, on the paper chosen for it, before
-// paper is spent. Printing from the preview prints both.
+// "印刷プレビュー": a document as the printer will print it, on the paper chosen for it, before
+// paper is spent. Printing from the preview prints it all.
 class PrintPreviewDialog final : public PrintPreview {
  public:
   PrintPreviewDialog(QPrinter& printer, FontFaces& faces, std::function<QWidget*()> parent);
 
-  ServiceResult Show(const SheetPages& pages) override;
+  ServiceResult Show(const PrintDocument& document) override;
 
  private:
   QPrinter& printer_;

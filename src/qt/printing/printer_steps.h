@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/sheet_faces.h"
+#include "output/print_sheet.h"
 #include "output/service_result.h"
 #include "qt/font_faces.h"
 #include "qt/printing/page_painter.h"
@@ -12,9 +13,6 @@
 class QPagedPaintDevice;
 
 namespace tavimo {
-
-// The size text prints in until a job sets one.
-inline constexpr double kStartingPoints = 12;
 
 // The steps of a print job on a Qt printer, shared by the system printer and the PDF files of the
 // headless driver: face and size are kept until the text comes, the text is laid out into pages
@@ -27,6 +25,10 @@ class PrinterSteps {
   ServiceResult SetFontSize(double points);
   ServiceResult Print(QPagedPaintDevice& device, std::u16string_view text);
   ServiceResult EndDocument();
+
+  // The face and size the next text prints in.
+  const std::u16string& Face() const { return face_; }
+  double Points() const { return points_; }
 
  private:
   FontFaces& faces_;

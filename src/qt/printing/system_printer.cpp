@@ -4,10 +4,12 @@
 #include <QPrintDialog>
 #include <QSpinBox>
 
+#include "qt/printing/document_pdf.h"
+
 namespace tavimo {
 
 SystemPrinter::SystemPrinter(QPrinter& printer, FontFaces& faces, std::function<QWidget*()> parent)
-    : printer_(printer), steps_(faces), parent_(std::move(parent)) {}
+    : printer_(printer), faces_(faces), steps_(faces), parent_(std::move(parent)) {}
 
 ServiceResult SystemPrinter::ShowSetupDialog() {
   QPrintDialog dialog(&printer_, parent_ ? parent_() : nullptr);
@@ -31,6 +33,12 @@ ServiceResult SystemPrinter::ShowSetupDialog() {
   if (copies != nullptr) printer_.setCopyCount(1);
   printer_.setPrintRange(QPrinter::AllPages);
   return ServiceResult::Success();
+}
+
+ServiceResult SystemPrinter::Print(const PrintDocument& document) {
+  const ServiceResult dialog = ShowSetupDialog();
+  if (!dialog.Succeeded()) return dialog;
+  return DrawDocument(printer_, document, faces_);
 }
 
 }  // namespace tavimo

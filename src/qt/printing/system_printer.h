@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <functional>
 
+#include "output/document_services.h"
 #include "output/printer.h"
 #include "qt/printing/printer_steps.h"
 
@@ -12,8 +13,8 @@ namespace tavimo {
 
 // The system printer behind the print-setup dialog: the user picks the printer, its paper and
 // orientation, and every later job goes there. The printer is shared with the preview, which so
-// shows the paper the user chose.
-class SystemPrinter final : public Printer {
+// shows the paper the user chose. It prints a sheet step by step, or a whole document at once.
+class SystemPrinter final : public Printer, public DocumentPrinter {
  public:
   // parent gives the window the dialog belongs to when it opens (null: none).
   SystemPrinter(QPrinter& printer, FontFaces& faces, std::function<QWidget*()> parent);
@@ -24,8 +25,12 @@ class SystemPrinter final : public Printer {
   ServiceResult Print(std::u16string_view text) override { return steps_.Print(printer_, text); }
   ServiceResult EndDocument() override { return steps_.EndDocument(); }
 
+  // DocumentPrinter: the setup dialog, then every page of the document.
+  ServiceResult Print(const PrintDocument& document) override;
+
  private:
   QPrinter& printer_;
+  FontFaces& faces_;
   PrinterSteps steps_;
   std::function<QWidget*()> parent_;
 };
