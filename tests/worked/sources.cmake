@@ -3,4 +3,5 @@ target_sources(tavimo_tests PRIVATE
   worked/worked_arithmetic_test.cpp
   worked/worked_golden_test.cpp
   worked/worked_notation.cpp
+  worked/worked_page_test.cpp
 )

@@ -1,0 +1,88 @@
+#include "worked/worked_page.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tavimo {
+
+namespace {
+
+bool RowHoldsOnlyMarks(const WorkedProblem& problem, int row) {
+  bool any = false;
+  for (const WorkedCell& cell : problem.cells) {
+    if (cell.row != row) continue;
+    if (!IsMark(cell.role)) return false;
+    any = true;
+  }
+  return any;
+}
+
+// The rule under the operands belongs to the problem as the pupil's sheet prints it; every later
+// rule (under partial products, under a division's steps) is part of the work.
+int ProblemRuleRow(const WorkedProblem& problem) {
+  const bool operatorSign =
+      std::any_of(problem.cells.begin(), problem.cells.end(),
+                  [](const WorkedCell& c) { return c.role == CellRole::Operator; });
+  if (!operatorSign) return -1;
+  for (const WorkedCell& cell : problem.cells) {
+    if (cell.role == CellRole::Rule && cell.row > problem.operandRow) return cell.row;
+  }
+  return -1;
+}
+
+Ink InkOf(const WorkedCell& cell, int problemRuleRow, const WorkedStyle& style) {
+  if (IsMark(cell.role)) return style.markInk;
+  switch (cell.role) {
+    case CellRole::Operand:
+    case CellRole::Operator:
+    case CellRole::Bracket:
+      return style.problemInk;
+    case CellRole::Rule:
+      return cell.row == problemRuleRow ? style.problemInk : style.workInk;
+    default:
+      return style.workInk;
+  }
+}
+
+}  // namespace
+
+double WorkedRowHeight(const WorkedProblem& problem, int row, const WorkedStyle& style) {
+  return style.cell * (RowHoldsOnlyMarks(problem, row) ? style.markRow : 1.0);
+}
+
+double WorkedHeight(const WorkedProblem& problem, const WorkedStyle& style) {
+  double height = 0;
+  for (int row = 0; row < problem.rows; ++row) height += WorkedRowHeight(problem, row, style);
+  return height;
+}
+
+double PlaceWorkedProblem(const WorkedProblem& problem, double left, double top,
+                          const WorkedStyle& style, Page& page) {
+  std::vector<double> rowTops(static_cast<std::size_t>(problem.rows) + 1, top);
+  for (int row = 0; row < problem.rows; ++row) {
+    rowTops[static_cast<std::size_t>(row) + 1] =
+        rowTops[static_cast<std::size_t>(row)] + WorkedRowHeight(problem, row, style);
+  }
+  const int ruleRow = ProblemRuleRow(problem);
+  for (const WorkedCell& cell : problem.cells) {
+    const double x = left + cell.column * style.cell;
+    const double rowBottom = rowTops[static_cast<std::size_t>(cell.row) + 1];
+    const Ink ink = InkOf(cell, ruleRow, style);
+    const bool mark = IsMark(cell.role);
+    const double points = mark ? style.cell * style.markSize : style.cell;
+    // A mark's half-width digits stand at the right of their cell, on the bottom of their row,
+    // close above the digit they belong to.
+    const double width = mark ? static_cast<double>(cell.text.size()) * points / 2 : points;
+    const double textLeft = mark ? x + style.cell - width : x;
+    page.texts.push_back({textLeft, rowBottom - points, cell.text, style.face, points, ink});
+    if (cell.struck) {
+      const double inset = points * 0.1;
+      // The slash is the teacher's mark on the pupil's digit, light like the other marks.
+      page.lines.push_back({textLeft + inset, rowBottom - inset, textLeft + width - inset,
+                            rowBottom - points + inset, std::max(0.6, points / 20), style.markInk});
+    }
+  }
+  return rowTops.back() - top;
+}
+
+}  // namespace tavimo
