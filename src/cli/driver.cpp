@@ -27,11 +27,13 @@ Driver::Driver(const DriverOptions& options, FolderOutputs* folders) : random_(o
     documents = folders->DocumentFolder(options.documentsTo);
   }
   printer_ = std::make_unique<CountingPrinter>(std::move(printer), printed_);
+  if (!options.printTo.empty()) pdf_ = std::make_unique<PrintFolderPdfExport>(*printer_);
   documents_ = std::make_unique<CountingDocumentSink>(std::move(documents), documentsMade_);
   application_ = std::make_unique<Application>(random_.Source(), kDriverScreen,
                                                PlatformServices{.printer = printer_.get(),
                                                                 .clipboard = &clipboard_,
                                                                 .documents = documents_.get(),
+                                                                .pdf = pdf_.get(),
                                                                 .documentPrinter = printer_.get()});
   application_->Start();
 }

@@ -43,6 +43,7 @@ class Driver {
   RunRandom random_;
   MemoryClipboard clipboard_;
   std::unique_ptr<CountingPrinter> printer_;
+  std::unique_ptr<PdfExport> pdf_;  // only with a folder to print to
   std::unique_ptr<DocumentSink> documents_;
   int printed_ = 0;
   int documentsMade_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "output/clipboard.h"
+#include "output/document_services.h"
 #include "output/document_sink.h"
 #include "output/folder_outputs.h"
 #include "output/printer.h"
@@ -55,6 +56,17 @@ class CountingPrinter final : public FolderPrinter {
  private:
   std::unique_ptr<FolderPrinter> inner_;
   int& count_;
+};
+
+// With a folder to print to, a PDF is saved there as the next print job (print-NNN.pdf, and its
+// text twin as print-NNN.txt), counted with the others: scripts cannot answer a file dialog.
+class PrintFolderPdfExport final : public PdfExport {
+ public:
+  explicit PrintFolderPdfExport(DocumentPrinter& printer) : printer_(printer) {}
+  ServiceResult Save(const PrintDocument& document) override { return printer_.Print(document); }
+
+ private:
+  DocumentPrinter& printer_;
 };
 
 // Counts the documents that are handed over whole.

@@ -71,7 +71,7 @@ void WriteControl(JsonWriter& json, const Form& form, const Control& control) {
     json.Key("text", first);
     json.String(control.text);
   }
-  if (control.kind == ControlKind::OptionButton) {
+  if (control.kind == ControlKind::OptionButton || control.checkable) {
     json.Key("value", first);
     json.Bool(control.value);
   }

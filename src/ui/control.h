@@ -46,9 +46,12 @@ struct Control {
   bool graphical = false;
   // A text box holding many lines (a sheet), not one value.
   bool multiLine = false;
+  // A menu item that shows a check mark and changes it at each click: a choice that stays on or
+  // off until the window closes.
+  bool checkable = false;
 
   bool enabled = true;
-  bool value = false;   // option buttons: selected
+  bool value = false;   // option buttons: selected; checkable menu items: checked
   std::u16string text;  // text boxes and the status line
 };
 

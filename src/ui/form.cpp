@@ -71,10 +71,12 @@ void Form::SelectOption(std::string_view name) {
 }
 
 void Form::Click(std::string_view control) {
-  if (At(control).kind == ControlKind::OptionButton) {
+  Control& clicked = At(control);
+  if (clicked.kind == ControlKind::OptionButton) {
     SelectOption(control);
     return;
   }
+  if (clicked.checkable) clicked.value = !clicked.value;
   OnClick(control);
 }
 

@@ -33,4 +33,11 @@ inline constexpr std::string_view kTransferAnswers = "ItenKai";   // "解答"
 inline constexpr std::string_view kSavePdf = "ItemPdf";           // "PDFに保存…"
 inline constexpr std::string_view kPreview = "ItemPreview";       // "印刷プレビュー"
 
+// Column window only: the answer key with the 筆算 worked out, and the marks it shows.
+inline constexpr std::string_view kKeyMenu = "ItemKeyMenu";  // "筆算の解答"
+inline constexpr std::string_view kSaveKey = "ItemKey";      // "筆算の解答をPDFに保存…"
+inline constexpr std::string_view kPreviewKey = "ItemKeyPreview";  // "筆算の解答をプレビュー"
+inline constexpr std::string_view kCarryMarks = "ItemCarryMarks";  // "繰り上がりの印を書く"
+inline constexpr std::string_view kBorrowMarks = "ItemBorrowMarks";  // "繰り下がりの印を書く"
+
 }  // namespace tavimo::main_window

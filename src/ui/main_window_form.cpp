@@ -6,6 +6,7 @@
 #include "output/transfer_sheet.h"
 #include "settings/settings_dialog_controls.h"
 #include "ui/application.h"
+#include "ui/column_key.h"
 #include "ui/main_window_controls.h"
 #include "ui/main_window_layout.h"
 #include "ui/settings_dialog_form.h"
@@ -36,6 +37,9 @@ constexpr std::u16string_view kNoPdf = u"PDFに保存できませんでした（
 constexpr std::u16string_view kPdfSaved = u"問題と解答をPDFに保存しました。";
 constexpr std::u16string_view kNoPreview =
     u"印刷プレビューを表示できません（この環境では使えません）。";
+constexpr std::u16string_view kKeySaved = u"筆算の解答をPDFに保存しました。";
+constexpr std::u16string_view kNoKeyYet =
+    u"解答にする問題がまだありません。「次へ」で問題を作ってから選んでください。";
 
 }  // namespace
 
@@ -105,6 +109,10 @@ void MainWindowForm::OnClick(std::string_view control) {
     SavePdf();
   } else if (control == main_window::kPreview) {
     ShowPreview();
+  } else if (control == main_window::kSaveKey) {
+    SaveKey();
+  } else if (control == main_window::kPreviewKey) {
+    PreviewKey();
   }
 }
 
@@ -151,6 +159,46 @@ void MainWindowForm::ShowPreview() {
     return;
   }
   const ServiceResult shown = preview->Show(SheetsDocument(BothSheets()));
+  if (!shown.Succeeded() && shown.outcome != ServiceResult::Outcome::Cancelled) {
+    ShowStatus(shown.message);
+  }
+}
+
+WorkedOptions MainWindowForm::KeyMarks() const {
+  const bool carries = At(main_window::kCarryMarks).value;
+  return {.carryMarks = carries,
+          .productCarryMarks = carries,
+          .borrowMarks = At(main_window::kBorrowMarks).value};
+}
+
+void MainWindowForm::SaveKey() {
+  const WorksheetState& state = application_.State();
+  if (state.ProblemCount <= 0) {
+    ShowStatus(kNoKeyYet);
+    return;
+  }
+  PdfExport* pdf = application_.Services().pdf;
+  if (pdf == nullptr) {
+    ShowStatus(kNoPdf);
+    return;
+  }
+  const ServiceResult saved = pdf->Save(ColumnKeyDocument(state, KeyMarks()));
+  if (saved.outcome == ServiceResult::Outcome::Cancelled) return;
+  ShowStatus(saved.Succeeded() ? kKeySaved : saved.message);
+}
+
+void MainWindowForm::PreviewKey() {
+  const WorksheetState& state = application_.State();
+  if (state.ProblemCount <= 0) {
+    ShowStatus(kNoKeyYet);
+    return;
+  }
+  PrintPreview* preview = application_.Services().preview;
+  if (preview == nullptr) {
+    ShowStatus(kNoPreview);
+    return;
+  }
+  const ServiceResult shown = preview->Show(ColumnKeyDocument(state, KeyMarks()));
   if (!shown.Succeeded() && shown.outcome != ServiceResult::Outcome::Cancelled) {
     ShowStatus(shown.message);
   }

@@ -8,6 +8,7 @@
 #include "output/print_sheet.h"
 #include "settings/settings_dialog.h"
 #include "ui/form.h"
+#include "worked/worked_problem.h"
 
 namespace tavimo {
 
@@ -45,6 +46,9 @@ class MainWindowForm final : public Form, public SheetWindow {
   SheetPages BothSheets() const;
   void SavePdf();
   void ShowPreview();
+  void SaveKey();
+  void PreviewKey();
+  WorkedOptions KeyMarks() const;
   void ReportPress(PressOutcome outcome);
 
   SheetKind kind_;

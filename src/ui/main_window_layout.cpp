@@ -36,6 +36,14 @@ Control MenuItem(std::string_view name, std::u16string caption, std::string_view
   return Make(name, ControlKind::MenuItem, std::move(caption), {}, 9, menu);
 }
 
+// A choice in a menu, on until the user clicks it off.
+Control CheckedItem(std::string_view name, std::u16string caption, std::string_view menu) {
+  Control item = MenuItem(name, std::move(caption), menu);
+  item.checkable = true;
+  item.value = true;
+  return item;
+}
+
 }  // namespace
 
 std::vector<Control> MainWindowControls(SheetKind kind) {
@@ -84,6 +92,14 @@ std::vector<Control> MainWindowControls(SheetKind kind) {
   // Both sheets as one PDF file, and a look at the printed pages before paper is spent.
   c.push_back(MenuItem(window::kSavePdf, u"PDFに保存…"));
   c.push_back(MenuItem(window::kPreview, u"印刷プレビュー"));
+  if (!normal) {
+    // The answer key with the work written out, and the marks a teacher may not want on it.
+    c.push_back(MenuItem(window::kKeyMenu, u"筆算の解答"));
+    c.push_back(MenuItem(window::kSaveKey, u"筆算の解答をPDFに保存…", window::kKeyMenu));
+    c.push_back(MenuItem(window::kPreviewKey, u"筆算の解答をプレビュー", window::kKeyMenu));
+    c.push_back(CheckedItem(window::kCarryMarks, u"繰り上がりの印を書く", window::kKeyMenu));
+    c.push_back(CheckedItem(window::kBorrowMarks, u"繰り下がりの印を書く", window::kKeyMenu));
+  }
   return c;
 }
 

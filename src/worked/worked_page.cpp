@@ -7,14 +7,23 @@ namespace tavimo {
 
 namespace {
 
-bool RowHoldsOnlyMarks(const WorkedProblem& problem, int row) {
+template <typename Holds>
+bool RowHoldsOnly(const WorkedProblem& problem, int row, Holds holds) {
   bool any = false;
   for (const WorkedCell& cell : problem.cells) {
     if (cell.row != row) continue;
-    if (!IsMark(cell.role)) return false;
+    if (!holds(cell.role)) return false;
     any = true;
   }
   return any;
+}
+
+bool RowHoldsOnlyMarks(const WorkedProblem& problem, int row) {
+  return RowHoldsOnly(problem, row, IsMark);
+}
+
+bool RowHoldsOnlyARule(const WorkedProblem& problem, int row) {
+  return RowHoldsOnly(problem, row, [](CellRole role) { return role == CellRole::Rule; });
 }
 
 // The rule under the operands belongs to the problem as the pupil's sheet prints it; every later
@@ -47,7 +56,11 @@ Ink InkOf(const WorkedCell& cell, int problemRuleRow, const WorkedStyle& style) 
 }  // namespace
 
 double WorkedRowHeight(const WorkedProblem& problem, int row, const WorkedStyle& style) {
-  return style.cell * (RowHoldsOnlyMarks(problem, row) ? style.markRow : 1.0);
+  if (RowHoldsOnlyMarks(problem, row)) return style.cell * style.markRow;
+  if (row != ProblemRuleRow(problem) && RowHoldsOnlyARule(problem, row)) {
+    return style.cell * style.workRuleRow;
+  }
+  return style.cell;
 }
 
 double WorkedHeight(const WorkedProblem& problem, const WorkedStyle& style) {
@@ -66,6 +79,7 @@ double PlaceWorkedProblem(const WorkedProblem& problem, double left, double top,
   const int ruleRow = ProblemRuleRow(problem);
   for (const WorkedCell& cell : problem.cells) {
     const double x = left + cell.column * style.cell;
+    const double rowTop = rowTops[static_cast<std::size_t>(cell.row)];
     const double rowBottom = rowTops[static_cast<std::size_t>(cell.row) + 1];
     const Ink ink = InkOf(cell, ruleRow, style);
     const bool mark = IsMark(cell.role);
@@ -74,7 +88,10 @@ double PlaceWorkedProblem(const WorkedProblem& problem, double left, double top,
     // close above the digit they belong to.
     const double width = mark ? static_cast<double>(cell.text.size()) * points / 2 : points;
     const double textLeft = mark ? x + style.cell - width : x;
-    page.texts.push_back({textLeft, rowBottom - points, cell.text, style.face, points, ink});
+    // A rule's stroke runs through the middle of its em box: in the middle of its row.
+    const double textTop =
+        cell.role == CellRole::Rule ? (rowTop + rowBottom - points) / 2 : rowBottom - points;
+    page.texts.push_back({textLeft, textTop, cell.text, style.face, points, ink});
     if (cell.struck) {
       const double inset = points * 0.1;
       // The slash is the teacher's mark on the pupil's digit, light like the other marks.

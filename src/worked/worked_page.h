@@ -14,8 +14,12 @@ namespace tavimo {
 // row of digits.
 struct WorkedStyle {
   std::u16string face = kFixedPitchGothic;
-  double cell = 15;        // points: the width of a cell and the height of a row of digits
-  double markRow = 0.6;    // the height of a row that holds only marks, in cells
+  double cell = 15;      // points: the width of a cell and the height of a row of digits
+  double markRow = 0.6;  // the height of a row that holds only marks, in cells
+  // The height of a row of the work that holds only a rule (under the partial products, under
+  // each step of a division), in cells; the rule stands in its middle. The rule under the
+  // operands keeps a whole row, as on the pupil's sheet.
+  double workRuleRow = 1.0;
   double markSize = 0.55;  // the size of a mark's digits, in cells
   Ink problemInk = kBlackInk;
   Ink workInk{192, 0, 0};

@@ -6,13 +6,24 @@
 #include <vector>
 
 #include "cli/driver.h"
+#include "column/sheet_as_made.h"
 #include "core/sheet_header.h"
 #include "core/sheet_text.h"
 #include "settings/settings_dialog_controls.h"
 #include "ui/main_window_controls.h"
+#include "worked/worked_key.h"
 
 namespace tavimo {
 namespace {
+
+constexpr Paper kA4{595.276, 841.89, 0, 0, 0, 0};
+
+class CellWidths final : public TextWidths {
+ public:
+  double Width(std::u16string_view text, std::u16string_view, double points) override {
+    return static_cast<double>(text.size()) * points;
+  }
+};
 
 // Long seeded walks through the program as a user would take it: presses, backs, clears, applies
 // with other settings, and switches between the kinds of sheet. After every step the sheets must
@@ -63,11 +74,34 @@ class Walk {
     ASSERT_EQ(CountProblemNumbers(s.ProblemText.substr(problemHeader.size())), rowsProblems)
         << ToUtf8(s.ProblemText);
     ASSERT_TRUE(s.AnswerText.ends_with(u"\r\n\r\n\r\n"));
+    if (kind == SheetKind::Column) {
+      // Nobody types here: the sheet a key is laid over prints as the box shows it.
+      const Form& window = *driver_.App().FindWindow(main_window::kColumnWindow);
+      ASSERT_EQ(ToUtf8(AsPrinted(ProblemSheetAsMade(s))),
+                ToUtf8(AsPrinted(window.At(main_window::kProblemSheet).text)));
+      // And its key has every problem of it, under every setting.
+      KeySheet key{ProblemSheetAsMade(s), s.ProblemLimit, {}};
+      for (const ColumnProblem& p : ProblemsAsMade(s))
+        key.problems.push_back({p.number, p.opKind, p.a, p.b});
+      CellWidths widths;
+      ASSERT_EQ(LayOutWorkedKey(key, {}, kA4, widths).places.size(),
+                static_cast<std::size_t>(s.ProblemCount));
+    }
   }
 
   bool Ended() const { return driver_.HasEnded(); }
 
  private:
+  // The end marker of the title line (gone from a repaired box) and the line breaks at the end
+  // print nothing.
+  static std::u16string AsPrinted(std::u16string text) {
+    if (const auto marker = text.find(u" \r\n"); marker != std::u16string::npos) {
+      text.erase(marker, 1);
+    }
+    while (text.ends_with(u"\r\n")) text.resize(text.size() - 2);
+    return text;
+  }
+
   static int CountProblemNumbers(std::u16string_view body) {
     return static_cast<int>(std::count(body.begin(), body.end(), kFullWidthOpenParen));
   }

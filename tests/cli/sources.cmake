@@ -1,3 +1,4 @@
 target_sources(tavimo_tests PRIVATE
+  cli/driver_key_test.cpp
   cli/random_walk_test.cpp
 )

@@ -7,4 +7,5 @@ target_sources(tavimo_tests PRIVATE
   column/problem_records_test.cpp
   column/row_gaps_test.cpp
   column/row_layouts_test.cpp
+  column/sheet_as_made_test.cpp
 )

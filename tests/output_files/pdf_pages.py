@@ -38,20 +38,23 @@ class Run:
     height: float
     size: float
     text: str
+    color: str = "#000000"
 
 
 def text_runs(path):
-    """Every run of text with its page, place and size in points (pdftohtml at zoom 1)."""
+    """Every run of text with its page, place, size in points and colour (pdftohtml at zoom 1)."""
     xml = _run("pdftohtml", "-xml", "-i", "-zoom", "1", "-stdout", str(path))
     root = ElementTree.fromstring(xml)
     runs = []
+    # A font is described once, on the first page that uses it.
+    fonts = {entry.get("id"): entry for entry in root.iter("fontspec")}
     for page in root.iter("page"):
-        sizes = {entry.get("id"): float(entry.get("size")) for entry in page.iter("fontspec")}
         for text in page.iter("text"):
+            font = fonts[text.get("font")]
             runs.append(Run(int(page.get("number")), float(text.get("top")),
                             float(text.get("left")), float(text.get("width")),
-                            float(text.get("height")), sizes[text.get("font")],
-                            "".join(text.itertext())))
+                            float(text.get("height")), float(font.get("size")),
+                            "".join(text.itertext()), font.get("color", "#000000")))
     return runs
 
 

@@ -1,4 +1,5 @@
 #include <QAbstractPrintDialog>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -192,8 +194,13 @@ class OutputServicesTest : public QObject {
     QTemporaryDir folder;
     QString chosen;
     FontFaces faces;
+    QString proposed;
     PdfFileExport pdf(
-        faces, [] { return nullptr; }, [&](QWidget*) { return chosen; });
+        faces, [] { return nullptr; },
+        [&](QWidget*, const QString& name) {
+          proposed = name;
+          return chosen;
+        });
     DesktopSession session(1, std::nullopt, PlatformServices{.pdf = &pdf});
     session.Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
     session.Click(main_window::kNormalWindow, main_window::kNext);
@@ -215,6 +222,62 @@ class OutputServicesTest : public QObject {
     const Form& window = *session.FormOf(main_window::kNormalWindow);
     QCOMPARE(PageInk(file, 1), InkOf(window.Find(main_window::kProblemSheet)->text));
     QCOMPARE(PageInk(file, 2), QStringLiteral("先生のメモ"));
+    QCOMPARE(proposed, QStringLiteral("プリント"));
+  }
+
+  // "筆算の解答" from the column window's menu: the key of the sheet the program made, saved as a
+  // PDF of its own and shown in the preview; its mark choices tick and untick on the real menu.
+  void keyFromTheMenuSavesAndPreviews() {
+    QTemporaryDir folder;
+    FontFaces faces;
+    QString proposed;
+    PdfFileExport pdf(
+        faces, [] { return nullptr; },
+        [&](QWidget*, const QString& name) {
+          proposed = name;
+          return folder.filePath(QStringLiteral("解答"));
+        });
+    QPrinter qprinter(QPrinter::HighResolution);
+    qprinter.setOutputFormat(QPrinter::PdfFormat);
+    PrintPreviewDialog preview(qprinter, faces, [] { return nullptr; });
+    DesktopSession session(1, std::nullopt, PlatformServices{.pdf = &pdf, .preview = &preview});
+    session.Click(settings_dialog::kNormalDialog, settings_dialog::kSwitchKind);
+    session.Click(settings_dialog::kColumnDialog, settings_dialog::kDone);
+    for (int press = 0; press < 4; ++press) {
+      session.Click(main_window::kColumnWindow, main_window::kNext);
+    }
+    session.Retype(main_window::kColumnWindow, main_window::kProblemSheet,
+                   QStringLiteral("先生のメモ"));
+
+    session.Click(main_window::kColumnWindow, main_window::kSaveKey);
+    const QString file = folder.filePath(QStringLiteral("解答.pdf"));
+    QVERIFY(QFileInfo::exists(file));
+    QCOMPARE(session.Window(main_window::kColumnWindow)->StatusLine()->text(),
+             QStringLiteral("筆算の解答をPDFに保存しました。"));
+    QCOMPARE(PageCount(file), 1);
+    const QString ink = PageInk(file, 1);
+    QVERIFY2(ink.startsWith(QStringLiteral("宿題－解答－")), qPrintable(ink));
+    for (const char16_t* number : {u"（１）", u"（２）", u"（３）", u"（４）"}) {
+      QVERIFY2(ink.contains(QString::fromStdU16String(number)), qPrintable(ink));
+    }
+    QVERIFY2(!ink.contains(QStringLiteral("先生のメモ")), "the key is not made from the box");
+    QCOMPARE(proposed, QStringLiteral("宿　題　筆算の解答"));
+
+    int pageCount = 0;
+    WhenDialogOpens([&](QWidget& dialog) {
+      const auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+      QVERIFY(pages != nullptr);
+      pageCount = pages->pageCount();
+      qobject_cast<QDialog*>(&dialog)->reject();
+    });
+    session.Click(main_window::kColumnWindow, main_window::kPreviewKey);
+    QCOMPARE(pageCount, 1);
+
+    QAction* carries = session.Action(main_window::kColumnWindow, main_window::kCarryMarks);
+    QVERIFY(carries != nullptr && carries->isCheckable() && carries->isChecked());
+    session.Click(main_window::kColumnWindow, main_window::kCarryMarks);
+    QVERIFY(!carries->isChecked());
+    QVERIFY(!session.FormOf(main_window::kColumnWindow)->At(main_window::kCarryMarks).value);
   }
 
   // "Wordへ転送" in the desktop program: the system clipboard's old text is gone and the box text

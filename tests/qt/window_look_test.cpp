@@ -165,7 +165,7 @@ class WindowLookTest : public QObject {
     for (const QAction* action : bar->actions()) top << action->objectName();
     QCOMPARE(top, (QStringList{QtName(main_window::kSettingsItem), QtName(main_window::kEndItem),
                                QtName(main_window::kTransferMenu), QtName(main_window::kSavePdf),
-                               QtName(main_window::kPreview)}));
+                               QtName(main_window::kPreview), QtName(main_window::kKeyMenu)}));
     const QMenu* transfer = bar->actions().at(2)->menu();
     QVERIFY(transfer != nullptr);
     QStringList items;
@@ -175,6 +175,30 @@ class WindowLookTest : public QObject {
     QCOMPARE(transfer->actions().at(0)->text(), QStringLiteral("問題"));
     QCOMPARE(transfer->actions().at(1)->text(), QStringLiteral("解答"));
     QVERIFY(s().Window(settings_dialog::kColumnDialog)->menuWidget() == nullptr);
+  }
+
+  // The key's commands, then its two choices apart from them, each with a check mark.
+  void keyMenuHoldsItsCommandsThenItsChoices() {
+    const QMenuBar* bar = s().Window(main_window::kColumnWindow)->menuBar();
+    const QMenu* key = bar->actions().last()->menu();
+    QVERIFY(key != nullptr);
+    QCOMPARE(key->title(), QStringLiteral("筆算の解答"));
+    QStringList items;
+    for (const QAction* action : key->actions()) {
+      items << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    }
+    QCOMPARE(items, (QStringList{QtName(main_window::kSaveKey), QtName(main_window::kPreviewKey),
+                                 QStringLiteral("-"), QtName(main_window::kCarryMarks),
+                                 QtName(main_window::kBorrowMarks)}));
+    QCOMPARE(key->actions().at(0)->text(), QStringLiteral("筆算の解答をPDFに保存…"));
+    QCOMPARE(key->actions().at(1)->text(), QStringLiteral("筆算の解答をプレビュー"));
+    QVERIFY(!key->actions().at(0)->isCheckable());
+    for (int choice : {3, 4}) {
+      QVERIFY(key->actions().at(choice)->isCheckable());
+      QVERIFY(key->actions().at(choice)->isChecked());
+    }
+    QVERIFY(s().Action(main_window::kColumnWindow, main_window::kCarryMarks) ==
+            key->actions().at(3));
   }
 
   void statusLineIsAStatusBar() {

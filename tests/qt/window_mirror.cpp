@@ -121,6 +121,8 @@ QStringList MirrorDifferences(const FormWindow& window, const Form& form) {
       }
       report.Expect("caption", action->text(), Q(control.caption));
       report.Expect("enabled", action->isEnabled(), control.enabled);
+      report.Expect("checkable", action->isCheckable(), control.checkable);
+      if (control.checkable) report.Expect("checked", action->isChecked(), control.value);
     } else if (control.kind == ControlKind::StatusBar) {
       if (window.StatusLine() == nullptr) {
         report.Missing("status line");

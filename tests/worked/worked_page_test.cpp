@@ -73,6 +73,30 @@ TEST(WorkedPage, RulesOfTheWorkAreRed) {
   EXPECT_EQ(TextAt(page, u"２", 1)->ink, style.workInk) << "the partial product 252";
 }
 
+// A key that must keep fifteen problems on a page gives the rules of the work half a row; the rule
+// under the operands keeps its whole row, to lie on the pupil's sheet's rule.
+TEST(WorkedPage, RulesOfTheWorkTakeTheRowTheStyleGives) {
+  WorkedStyle style;
+  style.workRuleRow = 0.5;
+  double height = 0;
+  Placed(kOpDivide, 845, 13, style, &height);  // quotient, roof, dividend and 4 rows, 2 rules
+  EXPECT_DOUBLE_EQ(height, 15 * (7 + 2 * 0.5));
+
+  const Page page = Placed(kOpMultiply, 36, 27, style, &height);
+  EXPECT_DOUBLE_EQ(height, 15 * (6 + 0.5));
+  const PageText* operandsRule = TextAt(page, u"─");
+  ASSERT_NE(operandsRule, nullptr);
+  EXPECT_DOUBLE_EQ(operandsRule->top, 200 + 2 * 15);
+  // Rows 252 and 72 below it, then the half row whose middle the stroke's em box is centred on.
+  const double workRuleRowTop = 200 + 5 * 15;
+  for (const PageText& text : page.texts) {
+    if (text.text == u"─" && text.top > operandsRule->top) {
+      EXPECT_DOUBLE_EQ(text.top + 15 / 2.0, workRuleRowTop + 15 * 0.5 / 2);
+    }
+  }
+  EXPECT_DOUBLE_EQ(TextAt(page, u"９")->top, workRuleRowTop + 15 * 0.5) << "the sum 972";
+}
+
 TEST(WorkedPage, ADivisionKeepsItsBracketBlack) {
   const WorkedStyle style;
   const Page page = Placed(kOpDivide, 845, 13, style);

@@ -10,21 +10,23 @@ class QWidget;
 
 namespace tavimo {
 
-// "PDFに保存…": the user names the file in a file dialog; the document goes into it on A4, drawn as
-// the printer draws it, and the file is written whole or not at all.
+// "PDFに保存…": the user names the file in a file dialog, which proposes the document's title (or
+// "プリント" for a document without one), so that a key saved after its sheets does not offer to
+// replace them; the document goes into it on A4, drawn as the printer draws it, and the file is
+// written whole or not at all.
 class PdfFileExport final : public PdfExport {
  public:
-  // chooseFile asks the user for the file (a QFileDialog unless a test says otherwise); an empty
-  // answer is a cancel.
+  // chooseFile asks the user for the file, proposing a name (a QFileDialog unless a test says
+  // otherwise); an empty answer is a cancel.
   PdfFileExport(FontFaces& faces, std::function<QWidget*()> parent,
-                std::function<QString(QWidget*)> chooseFile = {});
+                std::function<QString(QWidget*, const QString& proposed)> chooseFile = {});
 
   ServiceResult Save(const PrintDocument& document) override;
 
  private:
   FontFaces& faces_;
   std::function<QWidget*()> parent_;
-  std::function<QString(QWidget*)> chooseFile_;
+  std::function<QString(QWidget*, const QString& proposed)> chooseFile_;
 };
 
 }  // namespace tavimo

@@ -38,7 +38,15 @@ std::map<std::string, QAction*> BuildMenuBar(
       action = menu->menuAction();
     } else {
       const auto menu = menus.find(item.container);
+      // The choices of a menu stand apart from its commands.
+      if (menu != menus.end() && item.checkable && !menu->second->actions().isEmpty() &&
+          !menu->second->actions().last()->isCheckable()) {
+        menu->second->addSeparator();
+      }
       action = menu != menus.end() ? menu->second->addAction(caption) : bar.addAction(caption);
+      // Qt ticks a checkable action itself when it is triggered; the refresh after the click
+      // sets the tick from the form again, which decides it.
+      action->setCheckable(item.checkable);
       QObject::connect(action, &QAction::triggered, action,
                        [onClick, name = item.name] { onClick(name); });
     }
@@ -52,6 +60,7 @@ void RefreshMenuItem(QAction& action, const Control& item) {
   const QString caption = ToQString(item.caption);
   if (action.text() != caption) action.setText(caption);
   if (action.isEnabled() != item.enabled) action.setEnabled(item.enabled);
+  if (item.checkable && action.isChecked() != item.value) action.setChecked(item.value);
 }
 
 }  // namespace tavimo

@@ -14,13 +14,14 @@ class QMenuBar;
 namespace tavimo {
 
 // Fills the menu bar with the form's menu items, in their order: an item of the bar that other
-// items belong to becomes a menu, any other item a command. Each item's action is named after it
+// items belong to becomes a menu, any other item a command, or a choice with a check mark when the
+// item is checkable (set apart from the commands of its menu). Each item's action is named after it
 // (a menu's own action too) and reports its clicks through onClick. Returns the actions by name.
 std::map<std::string, QAction*> BuildMenuBar(
     QMenuBar& bar, const std::vector<Control>& controls,
     const std::function<void(const std::string&)>& onClick);
 
-// Makes the action show the item's caption and enabling.
+// Makes the action show the item's caption, enabling and check mark.
 void RefreshMenuItem(QAction& action, const Control& item);
 
 }  // namespace tavimo

@@ -1,0 +1,116 @@
+#include "column/sheet_as_made.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "column_sheet.h"
+#include "support/visible_text.h"
+
+namespace tavimo {
+namespace {
+
+using testing::ColumnSheet;
+
+// A sheet as it prints: the end marker of the title line (which a repaired box has lost) and the
+// line breaks at the end print nothing.
+std::u16string AsPrinted(std::u16string text) {
+  if (const auto marker = text.find(u" \r\n"); marker != std::u16string::npos)
+    text.erase(marker, 1);
+  while (text.ends_with(u"\r\n")) text.resize(text.size() - 2);
+  return text;
+}
+
+struct MadeCase {
+  const char* name;
+  Integer opKind;
+  std::function<void(ColumnSheet&)> session;
+  std::vector<ColumnProblem> problems;
+};
+
+// What a key is worked from is what the program put on the problem box, as long as nobody typed
+// into it: the sheet as laid out, and each problem with its own operation.
+TEST(SheetAsMade, IsTheSheetTheProgramShowed) {
+  const MadeCase cases[] = {
+      {"edge: no problem yet, the header alone", kOpAdd, [](ColumnSheet&) {}, {}},
+      {"nominal: a row in progress",
+       kOpAdd,
+       [](ColumnSheet& s) {
+         s.Place({{23, 5}, {456, 78}});
+       },
+       {{1, kOpAdd, 23, 5}, {2, kOpAdd, 456, 78}}},
+      {"nominal: a closed row and a division row in progress",
+       kOpDivide,
+       [](ColumnSheet& s) {
+         s.Place({{156, 12}, {84, 7}, {9000, 100}, {1872, 936}});
+       },
+       {{1, kOpDivide, 156, 12},
+        {2, kOpDivide, 84, 7},
+        {3, kOpDivide, 9000, 100},
+        {4, kOpDivide, 1872, 936}}},
+      {"nominal: the operation changed at a row's start, each problem keeps its own",
+       kOpAdd,
+       [](ColumnSheet& s) {
+         s.Place({{23, 5}, {456, 78}, {9, 1234}});
+         s.Apply(kOpMultiply);
+         s.Place({{23, 4}, {1234, 56}});
+       },
+       {{1, kOpAdd, 23, 5},
+        {2, kOpAdd, 456, 78},
+        {3, kOpAdd, 9, 1234},
+        {4, kOpMultiply, 23, 4},
+        {5, kOpMultiply, 1234, 56}}},
+      {"nominal: subtractions after divisions, then back into the row in progress",
+       kOpDivide,
+       [](ColumnSheet& s) {
+         s.Place({{156, 12}, {84, 7}, {9000, 100}});
+         s.Apply(kOpSubtract);
+         s.Place({{1000, 999}, {70, 7}, {8, 8}, {503, 7}});
+         s.Back();
+         s.Back();
+       },
+       {{1, kOpDivide, 156, 12},
+        {2, kOpDivide, 84, 7},
+        {3, kOpDivide, 9000, 100},
+        {4, kOpSubtract, 1000, 999},
+        {5, kOpSubtract, 70, 7}}},
+      {"edge: back from two problems to one, the row under its full header gap",
+       kOpAdd,
+       [](ColumnSheet& s) {
+         s.Place({{23, 5}, {456, 78}});
+         s.Back();
+       },
+       {{1, kOpAdd, 23, 5}}},
+      {"edge: back from two to one and on again, the repaired header",
+       kOpMultiply,
+       [](ColumnSheet& s) {
+         s.Place({{23, 4}, {1234, 56}});
+         s.Back();
+         s.Place({{7, 8}, {99, 99}});
+       },
+       {{1, kOpMultiply, 23, 4}, {2, kOpMultiply, 7, 8}, {3, kOpMultiply, 99, 99}}},
+  };
+  for (const MadeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ColumnSheet sheet(c.opKind);
+    c.session(sheet);
+    EXPECT_SHEET_EQ(AsPrinted(sheet.problems), AsPrinted(ProblemSheetAsMade(sheet.state)));
+    EXPECT_EQ(ProblemsAsMade(sheet.state), c.problems);
+  }
+}
+
+TEST(SheetAsMade, IgnoresWhatTheUserTypedIntoTheBoxes) {
+  ColumnSheet sheet(kOpSubtract);
+  sheet.Place({{82, 47}, {503, 7}});
+  const std::u16string shown = sheet.problems;
+  sheet.problems = u"先生のメモ";
+  sheet.answers = u"（１）　１　×　２";
+  EXPECT_SHEET_EQ(shown, ProblemSheetAsMade(sheet.state));
+  EXPECT_EQ(ProblemsAsMade(sheet.state),
+            (std::vector<ColumnProblem>{{1, kOpSubtract, 82, 47}, {2, kOpSubtract, 503, 7}}));
+}
+
+}  // namespace
+}  // namespace tavimo
