@@ -233,7 +233,8 @@ class OutputServicesTest : public QObject {
     const QString box = QString::fromStdU16String(
         session.FormOf(main_window::kNormalWindow)->Find(main_window::kProblemSheet)->text);
     QCOMPARE(QGuiApplication::clipboard()->text(), box);
-    QCOMPARE(session.Window(main_window::kNormalWindow)->StatusLine()->text(), QString());
+    QCOMPARE(session.Window(main_window::kNormalWindow)->StatusLine()->text(),
+             QStringLiteral("問題を新しい文書にしてワープロに渡しました。"));
     QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("document-001.odt"))));
   }
 
@@ -248,9 +249,13 @@ class OutputServicesTest : public QObject {
         return true;
       });
       for (const char16_t* text : {u"一枚目", u"二枚目"}) {
-        QVERIFY(TransferSheet(clipboard, sink, SheetKind::Normal, SheetSide::Problems, text)
-                    .Succeeded());
+        const ServiceResult result =
+            TransferSheet(clipboard, sink, SheetKind::Normal, SheetSide::Problems, text);
+        QVERIFY(result.Succeeded());
         kept.push_back(sink.LatestFile());
+        // The desktop takes the file even where nothing opens it: the user is told where it is.
+        QVERIFY(QString::fromStdU16String(result.message)
+                    .contains(QDir::toNativeSeparators(sink.LatestFile())));
       }
     }
     QCOMPARE(opened.size(), 2);
