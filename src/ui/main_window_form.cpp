@@ -55,8 +55,11 @@ constexpr std::u16string_view kNoPreview =
 
 MainWindowForm::MainWindowForm(SheetKind kind, Application& application)
     : Form(std::string(MainWindowName(kind)), u"Tavimo",
-           WindowStyle{
-               .minimizeButton = true, .maximizeButton = false, .closeBox = true, .menuBar = true},
+           WindowStyle{.minimizeButton = true,
+                       .maximizeButton = true,
+                       .closeBox = true,
+                       .menuBar = true,
+                       .sheetRoom = kMainWindowSheetRoom},
            kMainWindowClientSize, MainWindowControls(kind)),
       kind_(kind),
       application_(application) {}
