@@ -5,6 +5,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <algorithm>
 
 #include "qt/printing/document_pdf.h"
 
@@ -12,22 +13,25 @@ namespace tavimo {
 
 namespace {
 
-// Share of the screen's available area the preview takes: enough to read a page at its width.
-constexpr double kShareOfScreen = 0.85;
+// Share of the screen's available height the preview takes: a whole page then shows at a size
+// where it can be read (Qt's preview starts in a small window, the page at about a third of its
+// printed size).
+constexpr double kShareOfScreen = 0.9;
 
 }  // namespace
 
 void ShowPagesReadably(QPrintPreviewDialog& dialog) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect available = screen->availableGeometry();
-    const QSize size(static_cast<int>(available.width() * kShareOfScreen),
-                     static_cast<int>(available.height() * kShareOfScreen));
-    dialog.resize(size);
-    dialog.move(available.center() - QPoint(size.width() / 2, size.height() / 2));
-  }
-  // Qt's preview starts with the whole page in a small window, too small to read.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  const int height = static_cast<int>(available.height() * kShareOfScreen);
+  // As wide as tall: room for a page upright or on its side, and for the whole tool bar.
+  const int width = std::min(static_cast<int>(available.width() * kShareOfScreen),
+                             std::max(height, dialog.sizeHint().width()));
+  dialog.resize(width, height);
+  dialog.move(available.center() - QPoint(width / 2, height / 2));
   if (auto* pages = dialog.findChild<QPrintPreviewWidget*>()) {
-    pages->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    pages->setZoomMode(QPrintPreviewWidget::FitInView);
   }
 }
 

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace tavimo {
 
-// Gives the preview most of the screen and its pages the window's width, where they can be read.
+// Gives the preview most of the screen's height, a whole page in view at a size that can be read.
 void ShowPagesReadably(QPrintPreviewDialog& dialog);
 
 // "印刷プレビュー": a document as the printer will print it, on the paper chosen for it, before
