@@ -177,17 +177,32 @@ class ScreenFitTest : public QObject {
     QCOMPARE(problems->verticalScrollBar()->value(), 0);
   }
 
+  void maximisedTheWholeSheetShows_data() {
+    QTest::addColumn<int>("sheet");
+    QTest::newRow("nominal: column divisions") << 0;
+    QTest::newRow("nominal: normal, 15 problems") << 15;
+    QTest::newRow("nominal: normal, 12 problems in the larger face") << 12;
+  }
   void maximisedTheWholeSheetShows() {
-    FullColumnSheet();
-    FormWindow* window = s().Window(main_window::kColumnWindow);
+    QFETCH(int, sheet);
+    std::string_view name = main_window::kColumnWindow;
+    if (sheet == 0) {
+      FullColumnSheet();
+    } else {
+      name = main_window::kNormalWindow;
+      if (sheet == 12) s().Click(settings_dialog::kNormalDialog, settings_dialog::kTwelveProblems);
+      s().Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
+      for (int i = 0; i < sheet; ++i) s().Click(name, main_window::kNext);
+    }
+    FormWindow* window = s().Window(name);
     window->showMaximized();
     DesktopSession::Settle();
     QVERIFY(window->isMaximized());
-    VerifyColumnsLineUp();
+    VerifyEverythingOnScreen();
+    if (sheet == 0) VerifyColumnsLineUp();
     if (Available().height() < 1000) QSKIP("a screen of fewer than 1000 lines shows a part only");
     for (std::string_view box : {main_window::kProblemSheet, main_window::kAnswerSheet}) {
-      QPlainTextEdit* sheet = Sheet(main_window::kColumnWindow, box);
-      QCOMPARE(sheet->verticalScrollBar()->maximum(), 0);
+      QCOMPARE(Sheet(name, box)->verticalScrollBar()->maximum(), 0);
     }
   }
 };

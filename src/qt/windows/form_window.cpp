@@ -214,12 +214,16 @@ QMargins FormWindow::FrameMargins() const {
   return frame.isNull() && !placedOnScreen_ ? kUnknownFrame : frame;
 }
 
+int FormWindow::BarsHeight() const {
+  return (menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0) +
+         (statusLine_ != nullptr ? statusBar()->sizeHint().height() : 0);
+}
+
 QSize FormWindow::ClientRoom() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize available = screen != nullptr ? screen->availableGeometry().size() : design_;
   const QMargins frame = FrameMargins();
-  const int bars = (menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0) +
-                   (statusLine_ != nullptr ? statusBar()->sizeHint().height() : 0);
+  const int bars = BarsHeight();
   return {available.width() - frame.left() - frame.right(),
           available.height() - frame.top() - frame.bottom() - bars};
 }
@@ -229,8 +233,7 @@ void FormWindow::Place(const Form& form) {
   // is shown: until then they are guessed).
   create();
   const QMargins frame = FrameMargins();
-  const int bars = (menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0) +
-                   (statusLine_ != nullptr ? statusBar()->sizeHint().height() : 0);
+  const int bars = BarsHeight();
   const QSize room = ClientRoom();
   const double scale = ShrinkToFit(ToScreenSize(design_), ToScreenSize(room));
   const QSize client = ScaledSize(design_, scale);

@@ -68,6 +68,8 @@ class FormWindow final : public QMainWindow {
   // The room the screen's available area leaves the client area, after the window's frame and
   // its menu and status bars.
   QSize ClientRoom() const;
+  // The menu bar and the status line, which keep their size while the client area scales.
+  int BarsHeight() const;
   QMargins FrameMargins() const;
   void FitClientArea(const QSize& room);
   void LayOutControls();
