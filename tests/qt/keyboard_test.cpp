@@ -95,29 +95,31 @@ class KeyboardTest : public QObject {
   void menusShowAccessKeysAndShortcuts_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QKeySequence>("keys");
-    QTest::newRow("nominal: 数の設定") << QtName(main_window::kSettingsItem)
-                                       << QStringLiteral("数の設定(&S)") << QKeySequence("Ctrl+,");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("nominal: 数の設定")
+        << QtName(main_window::kSettingsItem) << QStringLiteral("数の設定(&S)")
+        << QStringLiteral("Ctrl+,");
     QTest::newRow("nominal: the ellipsis stays last")
         << QtName(main_window::kSavePdf) << QStringLiteral("PDFに保存(&D)…")
-        << QKeySequence(QKeySequence::Save);
+        << QStringLiteral("Ctrl+S");
     QTest::newRow("nominal: item of a menu")
         << QtName(main_window::kTransferProblems) << QStringLiteral("問題(&M)")
-        << QKeySequence("Ctrl+T");
+        << QStringLiteral("Ctrl+T");
     QTest::newRow("nominal: a menu has its access key only")
-        << QtName(main_window::kTransferMenu) << QStringLiteral("Wordへ転送(&W)") << QKeySequence();
+        << QtName(main_window::kTransferMenu) << QStringLiteral("Wordへ転送(&W)") << QString();
   }
   void menusShowAccessKeysAndShortcuts() {
     QFETCH(QString, item);
     QFETCH(QString, text);
-    QFETCH(QKeySequence, keys);
+    QFETCH(QString, keys);
     const QAction* action = s().Action(main_window::kNormalWindow, item.toStdString());
     QCOMPARE(action->text(), text);
-    QCOMPARE(action->shortcut(), keys);
+    QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), keys);
     // The form keeps its caption: scripts and dumps read it.
-    QVERIFY(!s().FormOf(main_window::kNormalWindow)->At(item.toStdString()).caption.empty());
-    QVERIFY(text.startsWith(QString::fromStdU16String(
-        s().FormOf(main_window::kNormalWindow)->At(item.toStdString()).caption.substr(0, 2))));
+    const std::u16string& caption =
+        s().FormOf(main_window::kNormalWindow)->At(item.toStdString()).caption;
+    QVERIFY(!caption.empty());
+    QVERIFY(!QString::fromStdU16String(caption).contains(QLatin1Char('(')));
   }
 
   void f10AndAltReachTheMenuBar_data() {
