@@ -7,7 +7,9 @@
 #include "core/random_source.h"
 #include "qt/launch/desktop_services.h"
 #include "qt/launch/launch_options.h"
+#include "qt/launch/qt_translations.h"
 #include "qt/launch/screen_capture.h"
+#include "qt/windows/program_icon.h"
 #include "qt/windows/twips.h"
 #include "qt/windows/window_set.h"
 #include "script/script_player.h"
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
   // The program ends by its own rules (終了, or a main window's close box), never because Qt saw
   // its last window go while the other kind of sheet was being opened.
   QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(tavimo::ProgramIcon());
+  tavimo::LoadJapaneseQtTranslations(qtApplication);
 
   const auto parsed = tavimo::ParseLaunchOptions(QCoreApplication::arguments());
   if (const auto* error = std::get_if<std::string>(&parsed)) {

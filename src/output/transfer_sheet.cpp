@@ -30,10 +30,11 @@ ServiceResult TransferSheet(Clipboard& clipboard, DocumentSink& sink, SheetKind 
   if (const ServiceResult pasted = sink.PasteText(text); !pasted.Succeeded()) {
     return ServiceResult::Failed(Explained(u"文書に貼り付けられません", pasted));
   }
-  if (const ServiceResult shown = sink.Show(); !shown.Succeeded()) {
-    return ServiceResult::Failed(Explained(u"文書を開けません", shown));
-  }
-  return ServiceResult::Success();
+  const ServiceResult shown = sink.Show();
+  if (!shown.Succeeded()) return ServiceResult::Failed(Explained(u"文書を開けません", shown));
+  // The word processor may still fail to open it after the desktop took it: the note says where
+  // the document is.
+  return shown;
 }
 
 }  // namespace tavimo

@@ -115,10 +115,10 @@ void WriteRangeMode(const SettingsDialog& dialog, WorksheetState& s) {
 
 // Writes range, carry rule, operation and range mode, unless the boxes give no valid range; then
 // every one of them keeps its old value.
-void WriteRangeAndRules(SettingsDialog& dialog, WorksheetState& s, RandomSource& random,
-                        Integer oldOperation) {
+RangeApplied WriteRangeAndRules(SettingsDialog& dialog, WorksheetState& s, RandomSource& random,
+                                Integer oldOperation) {
   if (NumberIn(dialog, settings_dialog::kMaximum) < NumberIn(dialog, settings_dialog::kMinimum))
-    return;
+    return RangeApplied::MaximumBelowMinimum;
   if (NumberIn(dialog, settings_dialog::kMinimum) < 0)
     dialog.SetText(settings_dialog::kMinimum, u"0");
   if (NumberIn(dialog, settings_dialog::kMaximum) > 9999)
@@ -126,7 +126,7 @@ void WriteRangeAndRules(SettingsDialog& dialog, WorksheetState& s, RandomSource&
   const Integer minimum = NumberIn(dialog, settings_dialog::kMinimum);
   const Integer maximum = NumberIn(dialog, settings_dialog::kMaximum);
   // A minimum above 9999 survives the clamps and would leave operands beyond four digits.
-  if (maximum < minimum) return;
+  if (maximum < minimum) return RangeApplied::MaximumBelowMinimum;
   s.RangeMin = minimum;
   s.RangeSpan = static_cast<Integer>(maximum - minimum + 1);
   WriteCarryMode(dialog, s);
@@ -135,12 +135,13 @@ void WriteRangeAndRules(SettingsDialog& dialog, WorksheetState& s, RandomSource&
   if (dialog.Kind() == SheetKind::Column && oldOperation != s.OpKind) {
     s.UndoFloor = s.ProblemCount;
   }
+  return RangeApplied::Written;
 }
 
 }  // namespace
 
-void ApplySettings(SettingsDialog& dialog, SheetWindow& window, WorksheetState& s,
-                   RandomSource& random) {
+RangeApplied ApplySettings(SettingsDialog& dialog, SheetWindow& window, WorksheetState& s,
+                           RandomSource& random) {
   const SheetKind kind = dialog.Kind();
   GiveBoxesReadableNumbers(dialog);
   if (dialog.IsSelected(settings_dialog::kCarryRequired)) ApplyMaximumRule(dialog);
@@ -157,12 +158,13 @@ void ApplySettings(SettingsDialog& dialog, SheetWindow& window, WorksheetState& 
   }
   s.PrintTitle = title;
   const Integer oldOperation = OperationInForce(s);
-  WriteRangeAndRules(dialog, s, random, oldOperation);
+  const RangeApplied range = WriteRangeAndRules(dialog, s, random, oldOperation);
   if (kind == SheetKind::Column) {
     RestoreRowGap(s, oldOperation);
     window.Boxes().problems = s.ProblemText;
     window.Boxes().answers = s.AnswerText;
   }
+  return range;
 }
 
 }  // namespace tavimo

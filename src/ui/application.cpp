@@ -103,25 +103,45 @@ void Application::CloseDialogAndMainWindow(SheetKind kind) {
 
 void Application::Click(std::string_view window, std::string_view control) {
   Form& form = Touch(window);
-  if (form.IsReachable(control)) form.Click(control);
+  if (!form.IsReachable(control)) return;
+  ForgetMessages();
+  form.Click(control);
   ReleaseDiscarded();
 }
 
 void Application::Type(std::string_view window, std::string_view control,
                        std::u16string_view text) {
   Form& form = Touch(window);
-  if (form.IsReachable(control)) form.At(control).text = text;
+  if (!form.IsReachable(control)) return;
+  ForgetMessages();
+  form.At(control).text = text;
 }
 
 void Application::Blur(std::string_view window, std::string_view control) {
   Form& form = Touch(window);
-  if (form.IsReachable(control)) form.LostFocus(control);
+  if (!form.IsReachable(control)) return;
+  ForgetMessages();
+  form.LostFocus(control);
   ReleaseDiscarded();
 }
 
 void Application::Close(std::string_view window) {
-  Touch(window).CloseBox();
+  Form& form = Touch(window);
+  ForgetMessages();
+  form.CloseBox();
   ReleaseDiscarded();
+}
+
+// A message speaks of the action that showed it; left standing, it would seem to speak of the next
+// one, which may have done something else entirely.
+void Application::ForgetMessages() {
+  for (const auto& window : windows_) {
+    for (const Control& control : window->Controls()) {
+      if (control.kind == ControlKind::StatusBar && !control.text.empty()) {
+        window->At(control.name).text.clear();
+      }
+    }
+  }
 }
 
 void Application::ReleaseDiscarded() {

@@ -60,7 +60,7 @@ class Application final : public SheetKindWindows, public UserActions {
   void CloseDialogAndMainWindow(SheetKind kind) override;
 
   // UserActions, on a window that is open. Actions on a disabled control, or one inside a disabled
-  // frame, do nothing, as on screen.
+  // frame, do nothing, as on screen. Any other action first clears the messages of every window.
   void Click(std::string_view window, std::string_view control) override;
   void Type(std::string_view window, std::string_view control, std::u16string_view text) override;
   void Blur(std::string_view window, std::string_view control) override;
@@ -70,6 +70,8 @@ class Application final : public SheetKindWindows, public UserActions {
   std::unique_ptr<Form> Create(std::string_view name);
   // Windows discarded by a handler live until that handler has returned.
   void ReleaseDiscarded();
+  // Every status line goes empty: a message lasts until the user's next action, whatever it is.
+  void ForgetMessages();
 
   RandomSource& random_;
   TwipSize screen_;

@@ -44,11 +44,21 @@ struct Control {
   std::optional<Rgb> backColor;
   // A button drawn in its background colour.
   bool graphical = false;
-  // A text box holding many lines (a sheet), not one value.
+  // A text box holding many lines (a sheet), not one value. A sheet grows down into any room its
+  // window has to spare, shows the end of its text (the newest problem) whenever the program
+  // rewrites it, and lets Tab move on instead of taking it as text.
   bool multiLine = false;
   // A menu item that shows a check mark and changes it at each click: a choice that stays on or
   // off until the window closes.
   bool checkable = false;
+
+  // The keyboard. accessKey: the letter that reaches a menu item with Alt, shown after its caption
+  // as "(S)". shortcut: the keys that press the control or choose the item from anywhere in its
+  // window, as "Ctrl+Shift+P". defaultButton: the button that Enter presses, wherever the focus
+  // is in the window (unless it is on another button). The caption stays as designed.
+  char16_t accessKey = 0;
+  std::string shortcut;
+  bool defaultButton = false;
 
   bool enabled = true;
   bool value = false;   // option buttons: selected; checkable menu items: checked

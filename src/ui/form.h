@@ -10,9 +10,13 @@ namespace tavimo {
 
 struct WindowStyle {
   bool minimizeButton = true;
+  // A window that can be maximised can also be resized; its controls scale with it.
   bool maximizeButton = false;
   bool closeBox = true;
   bool menuBar = false;
+  // How much taller (twips) the many-line boxes would have to be to show a whole sheet: a larger
+  // window gives them that room before it scales the whole form up.
+  int sheetRoom = 0;
 };
 
 struct TwipSize {

@@ -1,5 +1,7 @@
 #include "ui/main_window_form.h"
 
+#include <string>
+
 #include "column/column_commands.h"
 #include "core/exact_draw.h"
 #include "normal/normal_commands.h"
@@ -30,6 +32,18 @@ constexpr std::u16string_view kNothingApplied =
     u"計算がまだ決まっていません。「数の設定」で最小の数が最大の数以下になっているか確かめて、"
     u"「完了」を押してください。";
 
+constexpr std::u16string_view kRangeKept =
+    u"最大の数が最小の数より小さいので、計算と数の範囲は前のままです。「数の設定」で直してください"
+    u"。";
+
+// The count goes in front: "15問できています。…"
+constexpr std::u16string_view kSheetFull =
+    u"問できています。新しいプリントは「クリア」から始めてください。";
+
+constexpr std::u16string_view kTransferredProblems =
+    u"問題を新しい文書にしてワープロに渡しました。";
+constexpr std::u16string_view kTransferredAnswers = u"解答を新しい文書にしてワープロに渡しました。";
+
 constexpr std::u16string_view kNoWordProcessor =
     u"ワープロへ転送できませんでした（文書を開くプログラムがありません）。";
 
@@ -45,8 +59,11 @@ constexpr std::u16string_view kNoKeyYet =
 
 MainWindowForm::MainWindowForm(SheetKind kind, Application& application)
     : Form(std::string(MainWindowName(kind)), u"Tavimo",
-           WindowStyle{
-               .minimizeButton = true, .maximizeButton = false, .closeBox = true, .menuBar = true},
+           WindowStyle{.minimizeButton = true,
+                       .maximizeButton = true,
+                       .closeBox = true,
+                       .menuBar = true,
+                       .sheetRoom = kMainWindowSheetRoom},
            kMainWindowClientSize, MainWindowControls(kind)),
       kind_(kind),
       application_(application) {}
@@ -80,12 +97,16 @@ void MainWindowForm::ShowStatus(std::u16string_view message) {
   At(main_window::kStatusLine).text = message;
 }
 
-void MainWindowForm::ReportSettingsApplied() {
+void MainWindowForm::ReportSettingsApplied(RangeApplied range) {
+  if (range == RangeApplied::MaximumBelowMinimum) {
+    ShowStatus(kRangeKept);
+    return;
+  }
   const WorksheetState& state = application_.State();
   const bool noProblemFits =
       state.OpKind != kOpNone &&
       !AnyProblemFits(state, {.divisorAtMostThreeDigits = kind_ == SheetKind::Column});
-  ShowStatus(noProblemFits ? kNoProblemFits : u"");
+  if (noProblemFits) ShowStatus(kNoProblemFits);
 }
 
 void MainWindowForm::OnClick(std::string_view control) {
@@ -132,7 +153,12 @@ void MainWindowForm::TransferBox(SheetSide side) {
   const std::u16string& box = At(BoxOf(side)).text;
   const ServiceResult transferred =
       TransferSheet(*services.clipboard, *services.documents, kind_, side, box);
-  ShowStatus(transferred.Succeeded() ? u"" : transferred.message);
+  if (!transferred.Succeeded()) {
+    ShowStatus(transferred.message);
+    return;
+  }
+  std::u16string done(side == SheetSide::Problems ? kTransferredProblems : kTransferredAnswers);
+  ShowStatus(done + transferred.message);
 }
 
 SheetPages MainWindowForm::BothSheets() const {
@@ -214,7 +240,6 @@ void MainWindowForm::PressNext() {
 void MainWindowForm::ReportPress(PressOutcome outcome) {
   switch (outcome) {
     case PressOutcome::Added:
-      ShowStatus(u"");
       break;
     case PressOutcome::NoFittingProblem:
       ShowStatus(kNoProblemFits);
@@ -222,30 +247,33 @@ void MainWindowForm::ReportPress(PressOutcome outcome) {
     case PressOutcome::NothingApplied:
       ShowStatus(kNothingApplied);
       break;
-    case PressOutcome::SheetFull:
+    case PressOutcome::SheetFull: {
+      const std::string count = std::to_string(application_.State().ProblemCount);
+      ShowStatus(std::u16string(count.begin(), count.end()) + std::u16string(kSheetFull));
       break;
+    }
   }
 }
 
 void MainWindowForm::PressBack() {
   WorksheetState& state = application_.State();
-  const bool tookBack = kind_ == SheetKind::Normal ? TakeBackNormalProblem(state, Boxes())
-                                                   : TakeBackColumnProblem(state, Boxes());
-  if (tookBack) ShowStatus(u"");
+  if (kind_ == SheetKind::Normal) {
+    TakeBackNormalProblem(state, Boxes());
+  } else {
+    TakeBackColumnProblem(state, Boxes());
+  }
 }
 
 void MainWindowForm::PressClear() {
   WorksheetState& state = application_.State();
-  bool cleared = false;
   if (kind_ == SheetKind::Normal) {
-    cleared = ClearNormalSheet(state, Boxes());
+    ClearNormalSheet(state, Boxes());
   } else if (state.ProblemCount > 0) {
     // The header takes the title from the column dialog, which reading it creates when missing.
     const std::u16string title =
         application_.SettingsDialogOf(SheetKind::Column).Text(settings_dialog::kTitle);
-    cleared = ClearColumnSheet(state, Boxes(), title);
+    ClearColumnSheet(state, Boxes(), title);
   }
-  if (cleared) ShowStatus(u"");
 }
 
 }  // namespace tavimo

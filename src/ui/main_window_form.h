@@ -6,6 +6,7 @@
 #include "core/sheet_header.h"
 #include "output/document_services.h"
 #include "output/print_sheet.h"
+#include "settings/apply_settings.h"
 #include "settings/settings_dialog.h"
 #include "ui/form.h"
 #include "worked/worked_problem.h"
@@ -30,9 +31,11 @@ class MainWindowForm final : public Form, public SheetWindow {
   void SetSheetFontSize(double points) override;
   SheetBoxes Boxes() override;
 
+  // A message lasts until the user's next action, which the application clears it for.
   void ShowStatus(std::u16string_view message);
-  // Right after "完了": says at once when the new settings admit no problem at all.
-  void ReportSettingsApplied();
+  // Right after "完了": says at once when the range was kept, or when the new settings admit no
+  // problem at all.
+  void ReportSettingsApplied(RangeApplied range);
 
  protected:
   void OnClick(std::string_view control) override;

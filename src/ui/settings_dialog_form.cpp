@@ -76,8 +76,8 @@ void SettingsDialogForm::OnOptionSelected(std::string_view option) {
 
 void SettingsDialogForm::Apply() {
   MainWindowForm& window = application_.MainWindow(kind_);
-  ApplySettings(*this, window, application_.State(), application_.Random());
-  window.ReportSettingsApplied();
+  window.ReportSettingsApplied(
+      ApplySettings(*this, window, application_.State(), application_.Random()));
   application_.Discard(Name());
 }
 

@@ -108,7 +108,9 @@ std::vector<Control> SettingsDialogControls(SheetKind kind) {
                       {1920, 6840, 975, 495}, 8.25);
   note.font.bold = false;
   c.push_back(note);
-  c.push_back(Make(dialog::kDone, K::CommandButton, u"完了", "", {3960, 6840, 1455, 495}, 11.25));
+  Control done = Make(dialog::kDone, K::CommandButton, u"完了", "", {3960, 6840, 1455, 495}, 11.25);
+  done.defaultButton = true;
+  c.push_back(done);
   return c;
 }
 

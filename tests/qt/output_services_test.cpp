@@ -12,6 +12,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "qt/documents/document_folder.h"
 #include "qt/documents/system_clipboard.h"
 #include "qt/documents/word_processor_sink.h"
+#include "qt/launch/qt_translations.h"
 #include "qt/printing/pdf_file_export.h"
 #include "qt/printing/pdf_folder_printer.h"
 #include "qt/printing/print_preview_dialog.h"
@@ -188,6 +190,39 @@ class OutputServicesTest : public QObject {
     QCOMPARE(pageCount, 2);
   }
 
+  // The preview opens large, a whole page in view, and with the program's translations
+  // its tool bar speaks Japanese, as do the file dialog and its overwrite question.
+  void previewOpensReadableAndInJapanese() {
+    QVERIFY(LoadJapaneseQtTranslations(*QCoreApplication::instance()));
+    QPrinter qprinter(QPrinter::HighResolution);
+    qprinter.setOutputFormat(QPrinter::PdfFormat);
+    FontFaces faces;
+    PrintPreviewDialog preview(qprinter, faces, [] { return nullptr; });
+    qreal zoom = 0;
+    QSize size;
+    QStringList tips;
+    WhenDialogOpens([&](QWidget& dialog) {
+      zoom = dialog.findChild<QPrintPreviewWidget*>()->zoomFactor();
+      size = dialog.size();
+      for (const QAction* action : dialog.findChildren<QAction*>()) tips << action->text();
+      qobject_cast<QDialog*>(&dialog)->reject();
+    });
+    const SheetPages sheets{PrintJobFor(SheetKind::Normal, SheetSide::Problems, u"問題", 15),
+                            PrintJobFor(SheetKind::Normal, SheetSide::Answers, u"解答", 15)};
+    QVERIFY(preview.Show(SheetsDocument(sheets)).Succeeded());
+    // A whole page in view at more than half its printed size (Qt's own start: about a third).
+    QVERIFY2(zoom > 0.5, qPrintable(QString::number(zoom)));
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY(size.height() > available.height() / 2);
+    QVERIFY2(tips.contains(QStringLiteral("ページ設定")), qPrintable(tips.join(u',')));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"),
+             QStringLiteral("名前を付けて保存"));
+    QVERIFY(
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .contains(QStringLiteral("置き換えますか")));
+    QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("印刷"));
+  }
+
   // From the main window's menu: the problem sheet on page 1, the answer sheet on page 2, each
   // as the box shows it; no file chosen is a cancel that says nothing.
   void pdfFromTheMenuHoldsBothSheets() {
@@ -296,7 +331,8 @@ class OutputServicesTest : public QObject {
     const QString box = QString::fromStdU16String(
         session.FormOf(main_window::kNormalWindow)->Find(main_window::kProblemSheet)->text);
     QCOMPARE(QGuiApplication::clipboard()->text(), box);
-    QCOMPARE(session.Window(main_window::kNormalWindow)->StatusLine()->text(), QString());
+    QCOMPARE(session.Window(main_window::kNormalWindow)->StatusLine()->text(),
+             QStringLiteral("問題を新しい文書にしてワープロに渡しました。"));
     QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("document-001.odt"))));
   }
 
@@ -311,9 +347,13 @@ class OutputServicesTest : public QObject {
         return true;
       });
       for (const char16_t* text : {u"一枚目", u"二枚目"}) {
-        QVERIFY(TransferSheet(clipboard, sink, SheetKind::Normal, SheetSide::Problems, text)
-                    .Succeeded());
+        const ServiceResult result =
+            TransferSheet(clipboard, sink, SheetKind::Normal, SheetSide::Problems, text);
+        QVERIFY(result.Succeeded());
         kept.push_back(sink.LatestFile());
+        // The desktop takes the file even where nothing opens it: the user is told where it is.
+        QVERIFY(QString::fromStdU16String(result.message)
+                    .contains(QDir::toNativeSeparators(sink.LatestFile())));
       }
     }
     QCOMPARE(opened.size(), 2);

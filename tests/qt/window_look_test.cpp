@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,8 +59,9 @@ class WindowLookTest : public QObject {
     QCOMPARE(shown->frameGeometry().topLeft(),
              origin + QPoint(Pixels(placement.left, shown->logicalDpiX()),
                              Pixels(placement.top, shown->logicalDpiY())));
-    // Neither can be resized: their controls stand where the design put them.
-    QCOMPARE(shown->minimumSize(), shown->maximumSize());
+    // A dialog keeps its size; a main window can be resized and maximised, its controls scaled.
+    QCOMPARE(shown->minimumSize() == shown->maximumSize(),
+             window == QtName(settings_dialog::kColumnDialog));
   }
 
   void mainWindowHasTheOuterHeightOfItsForm() {
@@ -89,8 +91,8 @@ class WindowLookTest : public QObject {
         << QtName(main_window::kColumnWindow) << int(Qt::WindowCloseButtonHint) << true;
     QTest::newRow("nominal: main window has a minimize button")
         << QtName(main_window::kColumnWindow) << int(Qt::WindowMinimizeButtonHint) << true;
-    QTest::newRow("nominal: main window has no maximize button")
-        << QtName(main_window::kColumnWindow) << int(Qt::WindowMaximizeButtonHint) << false;
+    QTest::newRow("nominal: main window has a maximize button")
+        << QtName(main_window::kColumnWindow) << int(Qt::WindowMaximizeButtonHint) << true;
   }
   void titleBarButtons() {
     QFETCH(QString, window);
@@ -172,8 +174,8 @@ class WindowLookTest : public QObject {
     for (const QAction* action : transfer->actions()) items << action->objectName();
     QCOMPARE(items, (QStringList{QtName(main_window::kTransferProblems),
                                  QtName(main_window::kTransferAnswers)}));
-    QCOMPARE(transfer->actions().at(0)->text(), QStringLiteral("問題"));
-    QCOMPARE(transfer->actions().at(1)->text(), QStringLiteral("解答"));
+    QCOMPARE(transfer->actions().at(0)->text(), QStringLiteral("問題(&M)"));
+    QCOMPARE(transfer->actions().at(1)->text(), QStringLiteral("解答(&K)"));
     QVERIFY(s().Window(settings_dialog::kColumnDialog)->menuWidget() == nullptr);
   }
 
@@ -182,7 +184,7 @@ class WindowLookTest : public QObject {
     const QMenuBar* bar = s().Window(main_window::kColumnWindow)->menuBar();
     const QMenu* key = bar->actions().last()->menu();
     QVERIFY(key != nullptr);
-    QCOMPARE(key->title(), QStringLiteral("筆算の解答"));
+    QCOMPARE(key->title(), QStringLiteral("筆算の解答(&H)"));
     QStringList items;
     for (const QAction* action : key->actions()) {
       items << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
@@ -190,8 +192,8 @@ class WindowLookTest : public QObject {
     QCOMPARE(items, (QStringList{QtName(main_window::kSaveKey), QtName(main_window::kPreviewKey),
                                  QStringLiteral("-"), QtName(main_window::kCarryMarks),
                                  QtName(main_window::kBorrowMarks)}));
-    QCOMPARE(key->actions().at(0)->text(), QStringLiteral("筆算の解答をPDFに保存…"));
-    QCOMPARE(key->actions().at(1)->text(), QStringLiteral("筆算の解答をプレビュー"));
+    QCOMPARE(key->actions().at(0)->text(), QStringLiteral("筆算の解答をPDFに保存(&A)…"));
+    QCOMPARE(key->actions().at(1)->text(), QStringLiteral("筆算の解答をプレビュー(&R)"));
     QVERIFY(!key->actions().at(0)->isCheckable());
     for (int choice : {3, 4}) {
       QVERIFY(key->actions().at(choice)->isCheckable());
@@ -207,6 +209,16 @@ class WindowLookTest : public QObject {
     QVERIFY(bar != nullptr);
     QCOMPARE(s().Window(main_window::kColumnWindow)->StatusLine()->parentWidget(), bar);
     QVERIFY(s().Window(settings_dialog::kColumnDialog)->findChild<QStatusBar*>() == nullptr);
+  }
+
+  void everyWindowShowsTheProgramsIcon() {
+    for (std::string_view name : {settings_dialog::kColumnDialog, main_window::kColumnWindow}) {
+      const QImage icon = s().Window(name)->windowIcon().pixmap(QSize(64, 64)).toImage();
+      QVERIFY(!icon.isNull());
+      // Drawn, not blank: the sheet is white, the bracket dark red.
+      QCOMPARE(icon.pixelColor(16, 20), QColor(Qt::white));
+      QVERIFY(icon.pixelColor(35, 25).red() > 150 && icon.pixelColor(35, 25).green() < 80);
+    }
   }
 
   void printButtonsStandInFrontOfTheSheets() {

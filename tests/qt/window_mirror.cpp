@@ -68,9 +68,30 @@ QString ShownWords(const QWidget& widget) {
   return {};
 }
 
+// The design scaled by the window's fit: edges scaled, the design centred in a wider room, and a
+// sheet grown down into the room below it.
+QRect Fitted(const QRect& rect, const ClientFit& fit, bool inClientArea, bool sheet) {
+  const auto scaled = [&](int pixels) { return qRound(pixels * fit.scale); };
+  QRect fitted(scaled(rect.left()), scaled(rect.top()),
+               scaled(rect.left() + rect.width()) - scaled(rect.left()),
+               scaled(rect.top() + rect.height()) - scaled(rect.top()));
+  if (inClientArea) fitted.translate(fit.left, 0);
+  if (sheet) fitted.setHeight(fitted.height() + fit.growDown);
+  return fitted;
+}
+
+// A menu item shows its access key in brackets after its caption, before a closing "…".
+QString MenuCaption(const Control& item) {
+  const QString caption = Q(item.caption);
+  if (item.accessKey == 0) return caption;
+  const QString key = QStringLiteral("(&") + QChar(item.accessKey) + QLatin1Char(')');
+  return caption.endsWith(QChar(u'…')) ? caption.chopped(1) + key + QChar(u'…') : caption + key;
+}
+
 void CompareWidget(Report& report, const QWidget& widget, const Control& control,
-                   FontFaces& faces) {
-  const QRect designed = Pixels(control.geometry, widget);
+                   const FormWindow& window, FontFaces& faces) {
+  const QRect designed = Fitted(Pixels(control.geometry, widget), window.Fit(),
+                                widget.parentWidget() == window.centralWidget(), control.multiLine);
   if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
     // A label may grow downwards, and only as far as its wrapped caption needs.
     report.Expect("place", widget.geometry().topLeft(), designed.topLeft());
@@ -98,7 +119,7 @@ void CompareWidget(Report& report, const QWidget& widget, const Control& control
   const QFont font = widget.font();
   const QFont held = faces.FontFor(control.font);
   report.Expect("face", font.family(), held.family());
-  report.Expect("points", font.pointSizeF(), control.font.points);
+  report.Expect("points", font.pointSizeF(), control.font.points * window.Fit().scale);
   report.Expect("bold", font.bold(), control.font.bold);
   report.Expect("italic", font.italic(), control.font.italic);
 }
@@ -119,7 +140,7 @@ QStringList MirrorDifferences(const FormWindow& window, const Form& form) {
         report.Missing("menu action");
         continue;
       }
-      report.Expect("caption", action->text(), Q(control.caption));
+      report.Expect("caption", action->text(), MenuCaption(control));
       report.Expect("enabled", action->isEnabled(), control.enabled);
       report.Expect("checkable", action->isCheckable(), control.checkable);
       if (control.checkable) report.Expect("checked", action->isChecked(), control.value);
@@ -131,7 +152,7 @@ QStringList MirrorDifferences(const FormWindow& window, const Form& form) {
       report.Expect("text", window.StatusLine()->text(), Q(control.text));
     } else if (const QWidget* widget = window.Widget(control.name)) {
       report.Expect("name", widget->objectName(), Q(control.name));
-      CompareWidget(report, *widget, control, faces);
+      CompareWidget(report, *widget, control, window, faces);
     } else {
       report.Missing("widget");
     }

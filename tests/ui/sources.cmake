@@ -1,3 +1,4 @@
 target_sources(tavimo_tests PRIVATE
   ui/application_test.cpp
+  ui/window_fit_test.cpp
 )

@@ -54,7 +54,10 @@ ServiceResult WordProcessorSink::Show() {
                                  u" に保存してあります。");
   }
   folder_.clear();
-  return ServiceResult::Success();
+  // The desktop takes the file even when nothing it knows of opens such documents, and it never
+  // says so: the user learns where the document is in any case.
+  return ServiceResult::Success(u"開かないときは " + FromQString(QDir::toNativeSeparators(file_)) +
+                                u" を開いてください。");
 }
 
 }  // namespace tavimo

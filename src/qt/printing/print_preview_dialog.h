@@ -6,9 +6,13 @@
 #include "qt/font_faces.h"
 
 class QPrinter;
+class QPrintPreviewDialog;
 class QWidget;
 
 namespace tavimo {
+
+// Gives the preview most of the screen's height, a whole page in view at a size that can be read.
+void ShowPagesReadably(QPrintPreviewDialog& dialog);
 
 // "印刷プレビュー": a document as the printer will print it, on the paper chosen for it, before
 // paper is spent. Printing from the preview prints it all.

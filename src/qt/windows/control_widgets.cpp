@@ -6,10 +6,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "qt/windows/box_text.h"
-#include "qt/windows/twips.h"
 
 namespace tavimo {
 
@@ -47,6 +47,8 @@ QWidget* CreateTextBox(bool multiLine, QWidget* parent) {
   // A sheet's lines are laid out cell by cell; wrapping would break its rows apart.
   box->setLineWrapMode(QPlainTextEdit::NoWrap);
   box->setWordWrapMode(QTextOption::NoWrap);
+  // A tab in a sheet would push its columns apart; the key moves on, as everywhere else.
+  box->setTabChangesFocus(true);
   return box;
 }
 
@@ -95,19 +97,32 @@ void SetBoxText(QWidget& widget, std::u16string_view text) {
     if (line->text() != shown) line->setText(shown);
   } else if (auto* box = qobject_cast<QPlainTextEdit*>(&widget)) {
     const QString shown = ToBoxLines(text);
-    if (box->toPlainText() != shown) box->setPlainText(shown);
+    if (box->toPlainText() == shown) return;
+    box->setPlainText(shown);
+    ShowEndOfSheet(*box);
   }
 }
 
 // The designed labels fit their captions in the designed face; a stand-in face with more line
 // spacing would cut the last line of a wrapped caption off, so the label grows downwards instead.
-void FitLabelToItsLines(QLabel& label, const Control& control) {
-  const int designed = TwipsToPixels(control.geometry.height, label.logicalDpiY());
-  const int height = std::max(designed, label.heightForWidth(label.width()));
+void FitLabelToItsLines(QLabel& label, int designedHeight) {
+  const int height = std::max(designedHeight, label.heightForWidth(label.width()));
   if (label.height() != height) label.resize(label.width(), height);
 }
 
 }  // namespace
+
+void ShowEndOfSheet(QPlainTextEdit& box) {
+  box.moveCursor(QTextCursor::End);
+  box.ensureCursorVisible();
+  // The newest problem counts, not the end of its line: the sheet stays at its left margin.
+  box.horizontalScrollBar()->setValue(box.horizontalScrollBar()->minimum());
+}
+
+void PlaceControlWidget(QWidget& widget, const QRect& geometry) {
+  if (widget.geometry() != geometry) widget.setGeometry(geometry);
+  if (auto* label = qobject_cast<QLabel*>(&widget)) FitLabelToItsLines(*label, geometry.height());
+}
 
 QWidget* CreateControlWidget(const Control& control, QWidget* parent) {
   QWidget* widget = CreateWidget(control, parent);
@@ -129,7 +144,6 @@ void RefreshControlWidget(QWidget& widget, const Control& control, const QFont& 
   }
   if (ShownEnabled(widget) != control.enabled) widget.setEnabled(control.enabled);
   if (widget.font() != font) widget.setFont(font);
-  if (auto* label = qobject_cast<QLabel*>(&widget)) FitLabelToItsLines(*label, control);
 }
 
 bool ShownEnabled(const QWidget& widget) {

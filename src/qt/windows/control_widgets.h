@@ -4,6 +4,8 @@
 
 #include "ui/control.h"
 
+class QPlainTextEdit;
+class QRect;
 class QWidget;
 
 namespace tavimo {
@@ -13,10 +15,17 @@ namespace tavimo {
 // Geometry comes from the caller; colours and fixed looks are set here, once.
 QWidget* CreateControlWidget(const Control& control, QWidget* parent);
 
-// Makes the widget show what the control holds now: caption, text, selection, enabling, font (and
-// a label the height its wrapped caption needs, if more than designed). Only what differs is
-// touched, so a refresh leaves the cursor and selection of a box alone.
+// Makes the widget show what the control holds now: caption, text, selection, enabling, font. Only
+// what differs is touched, so a refresh leaves the cursor and selection of a box alone; a sheet
+// the program rewrote shows its end, where the newest problem is.
 void RefreshControlWidget(QWidget& widget, const Control& control, const QFont& font);
+
+// Puts the widget where the window's scaled design places it (a label as tall as its wrapped
+// caption needs, if more).
+void PlaceControlWidget(QWidget& widget, const QRect& geometry);
+
+// Scrolls a sheet to its last line.
+void ShowEndOfSheet(QPlainTextEdit& box);
 
 // Whether the widget is enabled on its own account (its frame may disable it on top of that).
 bool ShownEnabled(const QWidget& widget);

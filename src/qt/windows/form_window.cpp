@@ -1,9 +1,11 @@
 #include "qt/windows/form_window.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,17 +13,20 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "qt/windows/box_text.h"
 #include "qt/windows/control_widgets.h"
 #include "qt/windows/menu_items.h"
+#include "qt/windows/program_icon.h"
 #include "qt/windows/twips.h"
-#include "ui/main_window_form.h"
 
 namespace tavimo {
 
@@ -29,6 +34,20 @@ namespace {
 
 // Menus and the status bar's frame are drawn in the window's plain face.
 const FontSpec kWindowFont{kProportionalGothic, 9, false, false};
+
+// Before the window manager has framed a window its frame is unknown: a title bar and thin borders,
+// as most window managers draw them, stand in for it until then.
+const QMargins kUnknownFrame(4, 30, 4, 4);
+
+// A main window can be made smaller than its design down to this share of it; below that its
+// sheets could no longer be read.
+constexpr double kSmallestScale = 0.4;
+
+// How long after the first showing the window manager may still be framing the window.
+constexpr int kFramingMilliseconds = 300;
+
+// Fonts scaled far down still get a size the font system accepts.
+constexpr double kSmallestPoints = 1;
 
 // A window that cannot be minimised is a dialog box.
 Qt::WindowFlags FlagsFor(const WindowStyle& style) {
@@ -47,26 +66,58 @@ bool LeavesTheBox(Qt::FocusReason reason) {
          reason != Qt::MenuBarFocusReason;
 }
 
+int ScaledLength(int pixels, double scale) {
+  return static_cast<int>(std::lround(pixels * scale));
+}
+
+// Edges are scaled, not sizes, so that controls that meet in the design still meet.
+QRect ScaledRect(const QRect& rect, double scale) {
+  const int left = ScaledLength(rect.left(), scale);
+  const int top = ScaledLength(rect.top(), scale);
+  return {left, top, ScaledLength(rect.left() + rect.width(), scale) - left,
+          ScaledLength(rect.top() + rect.height(), scale) - top};
+}
+
+ScreenRect ToScreenRect(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+ScreenSize ToScreenSize(const QSize& size) {
+  return {size.width(), size.height()};
+}
+
+QSize ScaledSize(const QSize& size, double scale) {
+  return {ScaledLength(size.width(), scale), ScaledLength(size.height(), scale)};
+}
+
 }  // namespace
 
 FormWindow::FormWindow(const Form& form, UserActions& events, FontFaces& faces)
     : QMainWindow(nullptr, FlagsFor(form.Style())),
       name_(form.Name()),
       events_(events),
-      faces_(faces) {
+      faces_(faces),
+      resizable_(form.Style().maximizeButton) {
   setObjectName(QString::fromStdString(form.Name()));
   setWindowTitle(ToQString(form.Caption()));
+  setWindowIcon(ProgramIcon());
   setFont(faces_.FontFor(kWindowFont));
+  design_ = QSize(TwipsToPixels(form.ClientSize().width, logicalDpiX()),
+                  TwipsToPixels(form.ClientSize().height, logicalDpiY()));
+  sheetRoom_ = TwipsToPixels(form.Style().sheetRoom, logicalDpiY());
   BuildClientArea(form);
   BuildMenus(form);
+  BuildShortcuts(form);
   Refresh(form);
-  Place(form, dynamic_cast<const MainWindowForm*>(&form) != nullptr);
+  Place(form);
 }
 
 void FormWindow::BuildClientArea(const Form& form) {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   setCentralWidget(client);
+  // Every change of its size scales the design to it.
+  client->installEventFilter(this);
   // Frames first, so that the controls inside them find their parent whatever the order.
   for (const Control& control : form.Controls()) {
     if (control.kind == ControlKind::Frame) BuildControl(control, client);
@@ -85,8 +136,9 @@ void FormWindow::BuildClientArea(const Form& form) {
 QWidget* FormWindow::BuildControl(const Control& control, QWidget* parent) {
   QWidget* widget = CreateControlWidget(control, parent);
   if (widget == nullptr) return nullptr;
-  widget->setGeometry(TwipsToPixels(control.geometry, logicalDpiX(), logicalDpiY()));
   widgets_[control.name] = widget;
+  designs_[control.name] = Design{control.geometry, control.font, control.multiLine};
+  if (control.defaultButton) defaultButton_ = control.name;
   const std::string name = control.name;
 
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -132,6 +184,24 @@ void FormWindow::BuildMenus(const Form& form) {
   }
   // Menus open as windows of their own, which do not take their font from the window.
   for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setFont(font());
+  // F10 reaches the menu bar as a press of Alt alone does.
+  bar->installEventFilter(this);
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this, [this] { OpenMenuBarFromKeyboard(); });
+}
+
+void FormWindow::BuildShortcuts(const Form& form) {
+  for (const Control& control : form.Controls()) {
+    if (control.kind != ControlKind::CommandButton || control.shortcut.empty()) continue;
+    auto* button = qobject_cast<QAbstractButton*>(Widget(control.name));
+    if (button == nullptr) continue;
+    const QKeySequence keys = ShortcutOf(control);
+    // The caption stays as designed; the keys are told in the button's tip.
+    button->setToolTip(keys.toString(QKeySequence::NativeText));
+    auto* shortcut = new QShortcut(keys, this);
+    // A disabled button ignores its keys as it ignores the mouse.
+    connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+  }
 }
 
 void FormWindow::Watch(QObject* object, const std::string& control) {
@@ -139,31 +209,122 @@ void FormWindow::Watch(QObject* object, const std::string& control) {
   object->installEventFilter(this);
 }
 
-void FormWindow::Place(const Form& form, bool mainWindow) {
-  const TwipSize designed = form.ClientSize();
-  const QSize client(TwipsToPixels(designed.width, logicalDpiX()),
-                     TwipsToPixels(designed.height, logicalDpiY()));
-  centralWidget()->setMinimumSize(client);
-  const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
-  const int statusHeight = statusLine_ != nullptr ? statusBar()->sizeHint().height() : 0;
-  int height = menuHeight + client.height() + statusHeight;
+QMargins FormWindow::FrameMargins() const {
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  return frame.isNull() && !placedOnScreen_ ? kUnknownFrame : frame;
+}
+
+int FormWindow::BarsHeight() const {
+  return (menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0) +
+         (statusLine_ != nullptr ? statusBar()->sizeHint().height() : 0);
+}
+
+QSize FormWindow::ClientRoom() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize available = screen != nullptr ? screen->availableGeometry().size() : design_;
+  const QMargins frame = FrameMargins();
+  const int bars = BarsHeight();
+  return {available.width() - frame.left() - frame.right(),
+          available.height() - frame.top() - frame.bottom() - bars};
+}
+
+void FormWindow::Place(const Form& form) {
+  // The frame's margins are known once the native window exists (on some platforms only after it
+  // is shown: until then they are guessed).
+  create();
+  const QMargins frame = FrameMargins();
+  const int bars = BarsHeight();
+  const QSize room = ClientRoom();
+  const double scale = ShrinkToFit(ToScreenSize(design_), ToScreenSize(room));
+  const QSize client = ScaledSize(design_, scale);
+  int height = bars + client.height();
 
   const TwipRect placement = form.Placement();
-  if (mainWindow) {
-    // Load gives a main window its outer height. The frame's margins are known once the native
-    // window exists (on some platforms only after it is shown: then they count as none); the
-    // controls keep all the room they were designed with in any case.
-    create();
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  if (resizable_) {
+    // Load gives a main window its outer height; the controls keep all the room they were designed
+    // with in any case, and the screen has the last word.
     height = std::max(
         height, TwipsToPixels(placement.height, logicalDpiY()) - frame.top() - frame.bottom());
+    height = std::min(height, std::max(bars + client.height(), bars + room.height()));
+    // Every item of the menu bar stays in sight.
+    const int menuWidth = menuWidget() != nullptr ? menuWidget()->sizeHint().width() : 0;
+    const QSize smallest = ScaledSize(design_, kSmallestScale);
+    setMinimumSize(std::max(smallest.width(), menuWidth), smallest.height() + bars);
+    resize(client.width(), height);
+  } else {
+    setFixedSize(client.width(), height);
   }
-  setFixedSize(client.width(), height);
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
-  move(origin + QPoint(TwipsToPixels(placement.left, logicalDpiX()),
-                       TwipsToPixels(placement.top, logicalDpiY())));
+  const QRect wish(
+      origin + QPoint(TwipsToPixels(placement.left, logicalDpiX()),
+                      TwipsToPixels(placement.top, logicalDpiY())),
+      QSize(client.width() + frame.left() + frame.right(), height + frame.top() + frame.bottom()));
+  const ScreenRect inside =
+      screen != nullptr ? KeepInside(ToScreenRect(wish), ToScreenRect(screen->availableGeometry()))
+                        : ToScreenRect(wish);
+  move(inside.left, inside.top);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (placedOnScreen_) return;
+  // The window manager frames the window once it is shown: then the window is moved inside the
+  // screen by its real frame.
+  QTimer::singleShot(0, this, [this] { KeepInsideScreen(); });
+  QTimer::singleShot(kFramingMilliseconds, this, [this] {
+    KeepInsideScreen();
+    placedOnScreen_ = true;
+  });
+}
+
+void FormWindow::KeepInsideScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr || !isVisible() || isMaximized() || isFullScreen()) return;
+  const QRect available = screen->availableGeometry();
+  if (available.contains(frameGeometry())) return;
+  const QSize excess(std::max(0, frameGeometry().width() - available.width()),
+                     std::max(0, frameGeometry().height() - available.height()));
+  if (!excess.isNull()) {
+    if (resizable_) {
+      resize(size() - excess);
+    } else {
+      const int bars = height() - centralWidget()->height();
+      const double scale =
+          std::min(fit_.scale, ShrinkToFit(ToScreenSize(design_), ToScreenSize(ClientRoom())));
+      const QSize client = ScaledSize(design_, scale);
+      setFixedSize(client.width(), client.height() + bars);
+    }
+  }
+  const ScreenRect inside = KeepInside(ToScreenRect(frameGeometry()), ToScreenRect(available));
+  move(inside.left, inside.top);
+}
+
+void FormWindow::FitClientArea(const QSize& room) {
+  fit_ = FitClient(ToScreenSize(design_), resizable_ ? sheetRoom_ : 0, ToScreenSize(room));
+  LayOutControls();
+}
+
+QFont FormWindow::ScaledFont(const FontSpec& design) {
+  QFont font = faces_.FontFor(design);
+  font.setPointSizeF(std::max(kSmallestPoints, design.points * fit_.scale));
+  return font;
+}
+
+void FormWindow::LayOutControls() {
+  for (const auto& [name, design] : designs_) {
+    QWidget* widget = Widget(name);
+    if (widget == nullptr) continue;
+    const QFont font = ScaledFont(design.font);
+    if (widget->font() != font) widget->setFont(font);
+    QRect geometry =
+        ScaledRect(TwipsToPixels(design.geometry, logicalDpiX(), logicalDpiY()), fit_.scale);
+    // Controls inside a frame move with their frame.
+    if (widget->parentWidget() == centralWidget()) geometry.translate(fit_.left, 0);
+    if (design.multiLine) geometry.setHeight(geometry.height() + fit_.growDown);
+    PlaceControlWidget(*widget, geometry);
+  }
 }
 
 void FormWindow::Refresh(const Form& form) {
@@ -178,9 +339,12 @@ void FormWindow::Refresh(const Form& form) {
       const QFont font = faces_.FontFor(control.font);
       if (statusLine_->font() != font) statusLine_->setFont(font);
     } else if (QWidget* widget = Widget(control.name)) {
-      RefreshControlWidget(*widget, control, faces_.FontFor(control.font));
+      designs_[control.name].font = control.font;
+      RefreshControlWidget(*widget, control, ScaledFont(control.font));
     }
   }
+  // A caption or font that changed may need a label of another height.
+  LayOutControls();
   refreshing_ = false;
 }
 
@@ -200,7 +364,52 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   events_.Close(name_);
 }
 
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (enter && plain && PressDefaultButton()) {
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+bool FormWindow::PressDefaultButton() {
+  // Enter on a button presses that button, as Space does.
+  auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+  if (focused != nullptr && focused->window() == this) {
+    focused->click();
+    return true;
+  }
+  auto* button = qobject_cast<QAbstractButton*>(Widget(defaultButton_));
+  if (button == nullptr || !button->isEnabled()) return false;
+  // The box being typed in loses the focus first, as it does to a click on the button, so that
+  // its rules run before the press.
+  button->setFocus(Qt::OtherFocusReason);
+  button->click();
+  return true;
+}
+
+void FormWindow::OpenMenuBarFromKeyboard() {
+  auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+  if (bar == nullptr || bar->actions().isEmpty() || bar->hasFocus()) return;
+  focusBeforeMenus_ = QApplication::focusWidget();
+  bar->setFocus(Qt::MenuBarFocusReason);
+  bar->setActiveAction(bar->actions().constFirst());
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) {
+    FitClientArea(static_cast<QResizeEvent*>(event)->size());
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (watched == menuWidget() && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && focusBeforeMenus_ != nullptr) {
+    // Leaving the bar that F10 opened goes back to where the user was.
+    focusBeforeMenus_->setFocus(Qt::MenuBarFocusReason);
+    focusBeforeMenus_ = nullptr;
+    return true;
+  }
   const auto found = watched_.find(watched);
   if (found != watched_.end()) {
     const std::string control = found->second;

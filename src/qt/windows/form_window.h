@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "qt/font_faces.h"
 #include "ui/form.h"
 #include "ui/user_actions.h"
+#include "ui/window_fit.h"
 
 class QAction;
 class QLabel;
@@ -17,6 +19,10 @@ namespace tavimo {
 // One top-level Qt window showing one form: a widget per control, named after it and placed from
 // its twips, the menu bar and the status line. The user's actions go to UserActions; what the
 // window shows comes from the form, through Refresh.
+//
+// The design is the natural size of the client area. Where the screen's available area is smaller
+// the window starts smaller, and the whole client area (positions, sizes and fonts together) is
+// scaled to the room it has; a window that can be maximised scales again whenever it is resized.
 class FormWindow final : public QMainWindow {
  public:
   FormWindow(const Form& form, UserActions& events, FontFaces& faces);
@@ -33,25 +39,62 @@ class FormWindow final : public QMainWindow {
   // hints passing over it cannot wipe it.
   QLabel* StatusLine() const { return statusLine_; }
 
+  // How the client area's design is scaled and placed in the room it has now (scale 1: as
+  // designed).
+  double Scale() const { return fit_.scale; }
+  const ClientFit& Fit() const { return fit_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // What a control's widget is placed and drawn from: its design, and the font it holds now.
+  struct Design {
+    TwipRect geometry;
+    FontSpec font;
+    bool multiLine = false;
+  };
+
   void BuildClientArea(const Form& form);
   QWidget* BuildControl(const Control& control, QWidget* parent);
   void BuildStatusLine(const Control& control);
   void BuildMenus(const Form& form);
+  void BuildShortcuts(const Form& form);
   void Watch(QObject* object, const std::string& control);
-  void Place(const Form& form, bool mainWindow);
+  void Place(const Form& form);
+  // The room the screen's available area leaves the client area, after the window's frame and
+  // its menu and status bars.
+  QSize ClientRoom() const;
+  // The menu bar and the status line, which keep their size while the client area scales.
+  int BarsHeight() const;
+  QMargins FrameMargins() const;
+  void FitClientArea(const QSize& room);
+  void LayOutControls();
+  QFont ScaledFont(const FontSpec& design);
+  // Moves the window wholly inside the available area (and shrinks it first if needed), now that
+  // its frame is known.
+  void KeepInsideScreen();
+  bool PressDefaultButton();
+  void OpenMenuBarFromKeyboard();
 
   std::string name_;
   UserActions& events_;
   FontFaces& faces_;
   std::map<std::string, QWidget*, std::less<>> widgets_;
   std::map<std::string, QAction*, std::less<>> actions_;
+  std::map<std::string, Design, std::less<>> designs_;
   std::map<QObject*, std::string> watched_;
   QLabel* statusLine_ = nullptr;
+  std::string defaultButton_;
+  bool resizable_ = false;
+  QSize design_;  // the client area's design, in pixels
+  int sheetRoom_ = 0;
+  ClientFit fit_;
+  bool placedOnScreen_ = false;
+  QPointer<QWidget> focusBeforeMenus_;
   // Set while Refresh changes the widgets, whose change signals are then not the user's.
   bool refreshing_ = false;
 };

@@ -18,6 +18,22 @@ bool HasItems(const std::vector<Control>& controls, const std::string& menu) {
 
 }  // namespace
 
+QString MenuText(const Control& item) {
+  QString text = ToQString(item.caption);
+  // An ampersand of the caption itself is shown, not taken for an access key.
+  text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  if (item.accessKey == 0) return text;
+  // As Japanese menus show it, in brackets after the caption and before a closing "…".
+  const QString key = QStringLiteral("(&") + QChar(item.accessKey) + QLatin1Char(')');
+  const QString ellipsis(QChar(u'…'));
+  if (text.endsWith(ellipsis)) return text.chopped(1) + key + ellipsis;
+  return text + key;
+}
+
+QKeySequence ShortcutOf(const Control& control) {
+  return QKeySequence(QString::fromStdString(control.shortcut), QKeySequence::PortableText);
+}
+
 std::map<std::string, QAction*> BuildMenuBar(
     QMenuBar& bar, const std::vector<Control>& controls,
     const std::function<void(const std::string&)>& onClick) {
@@ -26,7 +42,7 @@ std::map<std::string, QAction*> BuildMenuBar(
   for (const Control& item : controls) {
     if (item.kind != ControlKind::MenuItem) continue;
     const QString name = QString::fromStdString(item.name);
-    const QString caption = ToQString(item.caption);
+    const QString caption = MenuText(item);
     QAction* action = nullptr;
     if (item.container.empty() && HasItems(controls, item.name)) {
       QMenu* menu = bar.addMenu(caption);
@@ -49,6 +65,12 @@ std::map<std::string, QAction*> BuildMenuBar(
       action->setCheckable(item.checkable);
       QObject::connect(action, &QAction::triggered, action,
                        [onClick, name = item.name] { onClick(name); });
+      if (!item.shortcut.empty()) {
+        action->setShortcut(ShortcutOf(item));
+        // Items of a menu show their keys beside them; the bar's own commands, in their tip.
+        action->setToolTip(ToQString(item.caption) + QStringLiteral("  ") +
+                           action->shortcut().toString(QKeySequence::NativeText));
+      }
     }
     action->setObjectName(name);
     actions[item.name] = action;
@@ -57,7 +79,7 @@ std::map<std::string, QAction*> BuildMenuBar(
 }
 
 void RefreshMenuItem(QAction& action, const Control& item) {
-  const QString caption = ToQString(item.caption);
+  const QString caption = MenuText(item);
   if (action.text() != caption) action.setText(caption);
   if (action.isEnabled() != item.enabled) action.setEnabled(item.enabled);
   if (item.checkable && action.isChecked() != item.value) action.setChecked(item.value);

@@ -1,0 +1,214 @@
+#include <QAction>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBlock>
+#include <memory>
+
+#include "desktop_session.h"
+#include "qt/font_faces.h"
+#include "suite_registry.h"
+
+namespace tavimo {
+
+namespace {
+
+QRect Available() {
+  return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QRect OnScreen(const QWidget& widget) {
+  return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+}
+
+}  // namespace
+
+// The windows on the screen the test runs on (CTest runs this suite on a screen of 1366 × 768, and
+// on 1920 × 1080 scaled by 150 % and by 200 %): every window, control and menu lies inside the
+// available area, and a sheet scaled to fit still lines its columns up.
+class ScreenFitTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<DesktopSession> session_;
+  DesktopSession& s() { return *session_; }
+
+  void SwitchToColumnSheets() {
+    s().Click(settings_dialog::kNormalDialog, settings_dialog::kSwitchKind);  // "筆算問題へ"
+  }
+
+  // A whole column sheet of divisions, as teachers make them most.
+  void FullColumnSheet() {
+    SwitchToColumnSheets();
+    s().Click(settings_dialog::kColumnDialog, settings_dialog::kDivision);
+    s().Click(settings_dialog::kColumnDialog, settings_dialog::kDone);
+    for (int i = 0; i < 15; ++i) s().Click(main_window::kColumnWindow, main_window::kNext);
+  }
+
+  QPlainTextEdit* Sheet(std::string_view window, std::string_view box) {
+    return qobject_cast<QPlainTextEdit*>(s().Widget(window, box));
+  }
+
+  // Every window shown, every widget in it and every item of its menu bar lie inside the
+  // available area and inside their window.
+  void VerifyEverythingOnScreen() {
+    const QRect available = Available();
+    int windows = 0;
+    for (Form* form : s().app.Windows()) {
+      const FormWindow* window = s().Window(form->Name());
+      if (window == nullptr || !window->isVisible()) continue;
+      ++windows;
+      const QString name = QString::fromStdString(form->Name());
+      QVERIFY2(available.contains(window->frameGeometry()),
+               qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                              .arg(name)
+                              .arg(window->frameGeometry().x())
+                              .arg(window->frameGeometry().y())
+                              .arg(window->frameGeometry().width())
+                              .arg(window->frameGeometry().height())
+                              .arg(available.width())
+                              .arg(available.height())));
+      const QRect client = OnScreen(*window);
+      for (const Control& control : form->Controls()) {
+        const QWidget* widget = window->Widget(control.name);
+        if (widget == nullptr) continue;
+        QVERIFY2(client.contains(OnScreen(*widget)),
+                 qPrintable(name + QLatin1Char('.') + QString::fromStdString(control.name)));
+      }
+      if (const QMenuBar* bar = qobject_cast<const QMenuBar*>(window->menuWidget())) {
+        QVERIFY(client.contains(OnScreen(*bar)));
+        for (QAction* item : bar->actions()) {
+          const QRect place(bar->mapToGlobal(bar->actionGeometry(item).topLeft()),
+                            bar->actionGeometry(item).size());
+          QVERIFY2(!place.isEmpty() && OnScreen(*bar).contains(place),
+                   qPrintable(name + QLatin1Char('.') + item->objectName()));
+        }
+      }
+      if (form->Find(main_window::kStatusLine) != nullptr) {
+        QVERIFY(client.contains(OnScreen(*window->statusBar())));
+      }
+    }
+    QVERIFY(windows > 0);
+  }
+
+  // Each line of the column problem sheet, measured in the box's own (scaled) face, is a whole
+  // number of cells long, and every character of such sheets takes one and the same cell.
+  void VerifyColumnsLineUp() {
+    QPlainTextEdit* box = Sheet(main_window::kColumnWindow, main_window::kProblemSheet);
+    const QFont font = box->font();
+    QVERIFY2(TakesOneCellEach(font, ColumnSheetCharacters()),
+             qPrintable(QStringLiteral("%1 at %2 pt").arg(font.family()).arg(font.pointSizeF())));
+    const QFontMetricsF metrics(font);
+    const qreal cell = metrics.horizontalAdvance(QChar(0x3000));
+    int lines = 0;
+    for (QTextBlock line = box->document()->begin(); line.isValid(); line = line.next()) {
+      const QString text = line.text();
+      if (text.isEmpty() || text.contains(QLatin1Char(' '))) continue;  // the title line
+      QCOMPARE(metrics.horizontalAdvance(text), cell * qreal(text.size()));
+      ++lines;
+    }
+    QVERIFY(lines > 10);
+  }
+
+  // The last line of the box, where the newest problem is, shows.
+  static void VerifyEndInView(QPlainTextEdit& box) {
+    const QRect end = box.cursorRect();
+    QVERIFY2(end.top() >= 0 && end.bottom() <= box.viewport()->height(),
+             qPrintable(box.objectName()));
+  }
+
+ private slots:
+  void initTestCase() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    qInfo("available area %dx%d at %.2f device pixels a pixel", Available().width(),
+          Available().height(), screen->devicePixelRatio());
+  }
+  void init() { session_ = std::make_unique<DesktopSession>(7); }
+  void cleanup() {
+    session_.reset();
+    DesktopSession::Settle();
+  }
+
+  void startUpLiesOnScreen() { VerifyEverythingOnScreen(); }
+
+  void columnWindowsLieOnScreen() {
+    SwitchToColumnSheets();
+    VerifyEverythingOnScreen();
+  }
+
+  void fullColumnSheetLinesUpAtItsScale() {
+    FullColumnSheet();
+    VerifyEverythingOnScreen();
+    const FormWindow* window = s().Window(main_window::kColumnWindow);
+    qInfo("column window scaled by %.3f", window->Scale());
+    // Sheets, positions and fonts scale together.
+    const QFont font = Sheet(main_window::kColumnWindow, main_window::kProblemSheet)->font();
+    QCOMPARE(font.pointSizeF(),
+             s().FormOf(main_window::kColumnWindow)->At(main_window::kProblemSheet).font.points *
+                 window->Scale());
+    VerifyColumnsLineUp();
+  }
+
+  void shrunkByTheUserItStillLinesUp() {
+    FullColumnSheet();
+    FormWindow* window = s().Window(main_window::kColumnWindow);
+    window->resize(window->minimumSize());
+    DesktopSession::Settle();
+    QVERIFY2(window->Scale() < 0.7, qPrintable(QString::number(window->Scale())));
+    VerifyColumnsLineUp();
+    VerifyEverythingOnScreen();
+  }
+
+  void newestProblemIsInViewAfterEveryCommand() {
+    FullColumnSheet();
+    QPlainTextEdit* problems = Sheet(main_window::kColumnWindow, main_window::kProblemSheet);
+    QPlainTextEdit* answers = Sheet(main_window::kColumnWindow, main_window::kAnswerSheet);
+    VerifyEndInView(*problems);
+    VerifyEndInView(*answers);
+    s().Click(main_window::kColumnWindow, main_window::kBack);
+    VerifyEndInView(*problems);
+    VerifyEndInView(*answers);
+    s().Click(main_window::kColumnWindow, main_window::kClear);
+    VerifyEndInView(*problems);
+    QCOMPARE(problems->verticalScrollBar()->value(), 0);
+  }
+
+  void maximisedTheWholeSheetShows_data() {
+    QTest::addColumn<int>("sheet");
+    QTest::newRow("nominal: column divisions") << 0;
+    QTest::newRow("nominal: normal, 15 problems") << 15;
+    QTest::newRow("nominal: normal, 12 problems in the larger face") << 12;
+  }
+  void maximisedTheWholeSheetShows() {
+    QFETCH(int, sheet);
+    std::string_view name = main_window::kColumnWindow;
+    if (sheet == 0) {
+      FullColumnSheet();
+    } else {
+      name = main_window::kNormalWindow;
+      if (sheet == 12) s().Click(settings_dialog::kNormalDialog, settings_dialog::kTwelveProblems);
+      s().Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
+      for (int i = 0; i < sheet; ++i) s().Click(name, main_window::kNext);
+    }
+    FormWindow* window = s().Window(name);
+    window->showMaximized();
+    DesktopSession::Settle();
+    QVERIFY(window->isMaximized());
+    VerifyEverythingOnScreen();
+    if (sheet == 0) VerifyColumnsLineUp();
+    if (Available().height() < 1000) QSKIP("a screen of fewer than 1000 lines shows a part only");
+    for (std::string_view box : {main_window::kProblemSheet, main_window::kAnswerSheet}) {
+      QCOMPARE(Sheet(name, box)->verticalScrollBar()->maximum(), 0);
+    }
+  }
+};
+
+TAVIMO_QT_SUITE(ScreenFitTest);
+
+}  // namespace tavimo
+
+#include "screen_fit_test.moc"

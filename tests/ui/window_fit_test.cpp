@@ -1,0 +1,107 @@
+#include "ui/window_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tavimo {
+namespace {
+
+// The main window's client area as designed at 96 dots an inch, and the room its sheets would need
+// to show a whole sheet.
+constexpr ScreenSize kDesign{1008, 710};
+constexpr int kSheetRoom = 100;
+
+struct FitCase {
+  const char* name;
+  ScreenSize room;
+  double scale;
+  int left;
+  int growDown;
+};
+
+class ClientAreaFit : public testing::TestWithParam<FitCase> {};
+
+TEST_P(ClientAreaFit, ScalesUniformlyAndGivesTheSheetsTheRoomLeft) {
+  const FitCase& c = GetParam();
+  const ClientFit fit = FitClient(kDesign, kSheetRoom, c.room);
+  EXPECT_NEAR(fit.scale, c.scale, 1e-9);
+  EXPECT_EQ(fit.left, c.left);
+  EXPECT_EQ(fit.growDown, c.growDown);
+  // Whatever the room, the scaled design never reaches out of it.
+  EXPECT_LE(kDesign.width * fit.scale, c.room.width + 0.5);
+  EXPECT_LE(kDesign.height * fit.scale + fit.growDown, c.room.height + 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClientAreaFit,
+    testing::Values(
+        FitCase{"nominal_room_of_the_design", {1008, 710}, 1.0, 0, 0},
+        // 1366 × 768 under a title bar, a menu bar and a status bar: a little smaller.
+        FitCase{"nominal_laptop_shrinks_by_height", {1358, 681}, 681.0 / 710, 195, 0},
+        // 1920 × 1080 at 200 %: 960 × 540 less the frame and the bars.
+        FitCase{"nominal_double_scale_shrinks_by_height", {952, 474}, 474.0 / 710, 139, 0},
+        FitCase{"nominal_narrow_room_shrinks_by_width", {504, 710}, 0.5, 0, 355},
+        // A little taller than the design: the design stays, the sheets take the rest.
+        FitCase{"nominal_taller_room_goes_to_the_sheets", {1008, 760}, 1.0, 0, 50},
+        FitCase{"nominal_wider_room_centres_the_design", {1208, 710}, 1.0, 100, 0},
+        // Maximised on 1920 × 1080: the sheets have their whole room and the design scales up.
+        FitCase{
+            "nominal_maximised_scales_up_with_the_sheets", {1920, 1013}, 1013.0 / 810, 329, 125},
+        FitCase{"robustness_no_room_at_all", {0, 0}, 0.0, 0, 0},
+        FitCase{"robustness_room_of_no_height", {1008, 0}, 0.0, 504, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ClientAreaFit, WithoutSheetsALargerRoomScalesTheDesignUpAtOnce) {
+  const ClientFit fit = FitClient(kDesign, 0, {2016, 1420});
+  EXPECT_DOUBLE_EQ(fit.scale, 2.0);
+  EXPECT_EQ(fit.growDown, 0);
+}
+
+TEST(ShrinkToFit, NeverGrowsAndShrinksByTheTighterSide) {
+  EXPECT_DOUBLE_EQ(ShrinkToFit(kDesign, {2000, 2000}), 1.0);
+  EXPECT_DOUBLE_EQ(ShrinkToFit(kDesign, {504, 2000}), 0.5);
+  EXPECT_DOUBLE_EQ(ShrinkToFit(kDesign, {2000, 355}), 0.5);
+  EXPECT_DOUBLE_EQ(ShrinkToFit(kDesign, {-10, 355}), 0.0);
+}
+
+struct PlaceCase {
+  const char* name;
+  ScreenRect wish;
+  ScreenRect placed;
+};
+
+class WindowPlacement : public testing::TestWithParam<PlaceCase> {};
+
+// A screen of 1366 × 768 with a panel of 32 pixels at its top.
+constexpr ScreenRect kAvailable{0, 32, 1366, 736};
+
+TEST_P(WindowPlacement, StaysWhollyInsideTheAvailableArea) {
+  const PlaceCase& c = GetParam();
+  const ScreenRect placed = KeepInside(c.wish, kAvailable);
+  EXPECT_EQ(placed.left, c.placed.left);
+  EXPECT_EQ(placed.top, c.placed.top);
+  EXPECT_EQ(placed.width, c.wish.width);
+  EXPECT_EQ(placed.height, c.wish.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowPlacement,
+    testing::Values(
+        PlaceCase{"nominal_inside_stays", {100, 100, 400, 300}, {100, 100, 400, 300}},
+        // Centred on the whole screen, its title bar would be under the panel or above the top.
+        PlaceCase{"nominal_title_bar_above_the_top", {179, -18, 1008, 786}, {179, 32, 1008, 786}},
+        PlaceCase{"nominal_off_the_right_and_bottom", {1200, 700, 400, 300}, {966, 468, 400, 300}},
+        PlaceCase{"nominal_off_the_left", {-50, 40, 400, 300}, {0, 40, 400, 300}},
+        // Too large to fit: its top left corner, with the title bar and the menus, stays inside.
+        PlaceCase{"robustness_larger_than_the_area", {-10, -10, 1500, 900}, {0, 32, 1500, 900}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ScreenRect, ContainsOnlyWhatLiesWhollyInside) {
+  EXPECT_TRUE(kAvailable.Contains({0, 32, 1366, 736}));
+  EXPECT_FALSE(kAvailable.Contains({0, 31, 10, 10}));
+  EXPECT_FALSE(kAvailable.Contains({1360, 40, 7, 10}));
+}
+
+}  // namespace
+}  // namespace tavimo
