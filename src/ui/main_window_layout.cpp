@@ -77,6 +77,11 @@ std::vector<Control> MainWindowControls(SheetKind kind) {
   c.push_back(Make(window::kStatusLine, K::StatusBar, u"", {0, 10650, 15120, 330}, 9));
 
   c.push_back(MenuItem(window::kSettingsItem, u"数の設定"));
+  // The presses of "次へ" that fill the sheet, in one; it waits for the first "完了" as "次へ"
+  // does.
+  Control fill = MenuItem(window::kFillSheet, u"残りをまとめて作る");
+  fill.enabled = false;
+  c.push_back(fill);
   c.push_back(MenuItem(window::kEndItem, u"終了"));
   c.push_back(MenuItem(window::kTransferMenu, u"Wordへ転送"));
   c.push_back(MenuItem(window::kTransferProblems, u"問題", window::kTransferMenu));
