@@ -1,3 +1,5 @@
 target_sources(tavimo_tests PRIVATE
+  cli/make_command_test.cpp
+  cli/make_options_test.cpp
   cli/random_walk_test.cpp
 )
