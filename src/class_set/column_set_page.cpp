@@ -135,6 +135,7 @@ ColumnProblemGrid ColumnProblemGridOf(std::span<const std::optional<WorkedProble
     const double byProblem = room / (above + problemBelow + kRoomToWork);
     grid.cell = std::max(grid.cell, std::min({kLegibleCell * scale, byWidth, byProblem}));
   }
+  grid.cell = std::max(1.0, InQuarterPoints(grid.cell));
   grid.labelSize = std::min(grid.labelSize, grid.cell);
   grid.onesLeft = (kIndent + ones) * grid.cell;
   grid.operandsTop = grid.labelSize * kLabelBand + above * grid.cell;
@@ -143,7 +144,12 @@ ColumnProblemGrid ColumnProblemGridOf(std::span<const std::optional<WorkedProble
 
 void PlaceColumnProblems(std::span<const SetProblem> problems, bool worked, const PageBox& body,
                          double scale, Page& page) {
-  const std::vector<std::optional<WorkedProblem>> grids = WorkedProblemsOf(problems);
+  PlaceColumnProblems(problems, WorkedProblemsOf(problems), worked, body, scale, page);
+}
+
+void PlaceColumnProblems(std::span<const SetProblem> problems,
+                         std::span<const std::optional<WorkedProblem>> grids, bool worked,
+                         const PageBox& body, double scale, Page& page) {
   const ColumnProblemGrid grid = ColumnProblemGridOf(grids, worked, body, scale);
   const WorkedStyle style = StyleOf(grid.cell);
   for (std::size_t i = 0; i < problems.size(); ++i) {

@@ -40,5 +40,9 @@ ColumnProblemGrid ColumnProblemGridOf(std::span<const std::optional<WorkedProble
 // the answers in red.
 void PlaceColumnProblems(std::span<const SetProblem> problems, bool worked, const PageBox& body,
                          double scale, Page& page);
+// The same, with the problems' worked forms (WorkedProblemsOf) at hand.
+void PlaceColumnProblems(std::span<const SetProblem> problems,
+                         std::span<const std::optional<WorkedProblem>> workedForms, bool worked,
+                         const PageBox& body, double scale, Page& page);
 
 }  // namespace tavimo

@@ -62,8 +62,8 @@ NormalProblemGrid NormalProblemGridOf(std::span<const SetProblem> problems, cons
   // In ems: 「（15）」, the operands, the sign and 「＝」, the answer, and the gaps between them.
   const double number = 2 + kNumberDigits * digit;
   const double ems = number + (first + second + answer) * digit + 2 + 5 * kGap;
-  grid.size =
-      std::min({kLargestSize * scale, columnWidth / ems, grid.rowPitch * kLargestShareOfRow});
+  grid.size = InQuarterPoints(
+      std::min({kLargestSize * scale, columnWidth / ems, grid.rowPitch * kLargestShareOfRow}));
   const double em = grid.size;
   grid.numberRight = number * em;
   grid.firstRight = grid.numberRight + (kGap + first * digit) * em;

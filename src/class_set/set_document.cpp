@@ -1,6 +1,8 @@
 #include "class_set/set_document.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "class_set/column_set_page.h"
@@ -19,6 +21,13 @@ double DigitAdvance(TextWidths& widths) {
   return advance > 0 ? advance : 0.5;
 }
 
+// Column sheets stand in columns on their problem pages, and on their answer pages unless the
+// answers are asked for one line each.
+bool InColumns(const ClassSet& set, SheetSide side, const SetPrintOptions& options) {
+  if (set.settings.kind != SheetKind::Column) return false;
+  return side == SheetSide::Problems || options.columnAnswers == ColumnAnswerForm::Worked;
+}
+
 }  // namespace
 
 std::vector<SetPage> SetPageOrder(std::size_t sheetCount, AnswerOrder order) {
@@ -33,21 +42,35 @@ std::vector<SetPage> SetPageOrder(std::size_t sheetCount, AnswerOrder order) {
   return pages;
 }
 
-Page LayOutSetPage(const ClassSet& set, const SetSheet& sheet, SheetSide side,
-                   const SetPrintOptions& options, const Paper& paper, TextWidths& widths) {
+namespace {
+
+// One page of a sheet; the worked forms of a column sheet's problems come from its caller, which
+// works them once for both pages of the sheet.
+Page LayOutPage(const ClassSet& set, const SetSheet& sheet, SheetSide side,
+                const SetPrintOptions& options,
+                const std::vector<std::optional<WorkedProblem>>& worked, const Paper& paper,
+                TextWidths& widths) {
   const SetPageFrame frame = SetPageFrameOf(paper);
   const bool answers = side == SheetSide::Answers;
   Page page;
   const SheetHeading heading{set.settings.title, sheet.name, sheet.code,
                              set.settings.problemsPerSheet, answers};
   const PageBox body = PlaceSheetHeading(heading, frame, widths, page);
-  const bool column = set.settings.kind == SheetKind::Column;
-  if (column && !(answers && options.columnAnswers == ColumnAnswerForm::OneLine)) {
-    PlaceColumnProblems(sheet.problems, answers, body, frame.scale, page);
+  if (InColumns(set, side, options)) {
+    PlaceColumnProblems(sheet.problems, worked, answers, body, frame.scale, page);
   } else {
     PlaceNormalProblems(sheet.problems, answers, body, frame.scale, DigitAdvance(widths), page);
   }
   return page;
+}
+
+}  // namespace
+
+Page LayOutSetPage(const ClassSet& set, const SetSheet& sheet, SheetSide side,
+                   const SetPrintOptions& options, const Paper& paper, TextWidths& widths) {
+  const auto worked = InColumns(set, side, options) ? WorkedProblemsOf(sheet.problems)
+                                                    : std::vector<std::optional<WorkedProblem>>{};
+  return LayOutPage(set, sheet, side, options, worked, paper, widths);
 }
 
 PrintDocument ClassSetDocument(ClassSet set, const SetPrintOptions& options) {
@@ -56,10 +79,21 @@ PrintDocument ClassSetDocument(ClassSet set, const SetPrintOptions& options) {
   // The document is copied with its function; the set, of up to a thousand sheets, is not.
   auto shared = std::make_shared<const ClassSet>(std::move(set));
   document.layOut = [shared, options](const Paper& paper, TextWidths& widths) {
-    std::vector<Page> pages;
-    for (const SetPage& at : SetPageOrder(shared->sheets.size(), options.answerOrder)) {
-      pages.push_back(
-          LayOutSetPage(*shared, shared->sheets[at.sheet], at.side, options, paper, widths));
+    const std::vector<SetPage> order = SetPageOrder(shared->sheets.size(), options.answerOrder);
+    // Sheet by sheet, so that a column sheet's problems are worked once for both its pages.
+    std::vector<std::vector<std::size_t>> placesOfSheet(shared->sheets.size());
+    for (std::size_t i = 0; i < order.size(); ++i) placesOfSheet[order[i].sheet].push_back(i);
+    std::vector<Page> pages(order.size());
+    for (std::size_t s = 0; s < shared->sheets.size(); ++s) {
+      const SetSheet& sheet = shared->sheets[s];
+      const bool columns = std::ranges::any_of(placesOfSheet[s], [&](std::size_t i) {
+        return InColumns(*shared, order[i].side, options);
+      });
+      const auto worked =
+          columns ? WorkedProblemsOf(sheet.problems) : std::vector<std::optional<WorkedProblem>>{};
+      for (std::size_t i : placesOfSheet[s]) {
+        pages[i] = LayOutPage(*shared, sheet, order[i].side, options, worked, paper, widths);
+      }
     }
     return pages;
   };

@@ -1,6 +1,7 @@
 #include "class_set/set_page_frame.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tavimo {
 
@@ -23,6 +24,10 @@ SetPageFrame SetPageFrameOf(const Paper& paper) {
   frame.box.top = std::max(kTopMargin * frame.scale, paper.leastTop);
   frame.box.bottom = paper.height - std::max(kBottomMargin * frame.scale, paper.leastBottom);
   return frame;
+}
+
+double InQuarterPoints(double size) {
+  return std::floor(size * 4) / 4;
 }
 
 }  // namespace tavimo

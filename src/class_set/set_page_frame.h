@@ -36,4 +36,9 @@ struct SetPageFrame {
 
 SetPageFrame SetPageFrameOf(const Paper& paper);
 
+// A size fitted to the room a sheet's numbers leave, rounded down to a quarter point: the sheets
+// of a set share a few sizes rather than each having its own, so that they look alike and a
+// printer or PDF sets each size up once.
+double InQuarterPoints(double size);
+
 }  // namespace tavimo

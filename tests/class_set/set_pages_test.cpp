@@ -526,6 +526,24 @@ TEST(ClassSetDocumentPages, AColumnSetsAnswersAreWorkedOrOneLineAsAsked) {
   }
 }
 
+TEST(ClassSetDocumentPages, ComeInTheOrderAskedEachAsItsSheetAndSideLayOut) {
+  const ClassSet set = NamedSet(DigitPair(SetOperation::Divide, 5, kCarryMixed, SheetKind::Column),
+                                {u"青木", u"石井", u"上田", u"江藤"});
+  FixedPitchWidths widths;
+  for (const AnswerOrder order :
+       {AnswerOrder::AfterAllSheets, AnswerOrder::AfterEachSheet, AnswerOrder::None}) {
+    const SetPrintOptions options{order, ColumnAnswerForm::Worked};
+    const std::vector<Page> pages = ClassSetDocument(set, options).layOut(kA4, widths);
+    const std::vector<SetPage> want = SetPageOrder(set.sheets.size(), order);
+    ASSERT_EQ(pages.size(), want.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      EXPECT_EQ(Described(pages[i]), Described(LayOutSetPage(set, set.sheets[want[i].sheet],
+                                                             want[i].side, options, kA4, widths)))
+          << "page " << i + 1;
+    }
+  }
+}
+
 // A code remakes its sheet: the very same pages, but for the name, which codes do not carry.
 TEST(ClassSetDocumentPages, ASheetRemadeFromItsCodeHasTheSamePages) {
   ClassSetSettings settings = FreeRange(SetOperation::AddSubtract, kCarryMixed, 1, 40);
