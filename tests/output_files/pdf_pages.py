@@ -45,8 +45,10 @@ def text_runs(path):
     xml = _run("pdftohtml", "-xml", "-i", "-zoom", "1", "-stdout", str(path))
     root = ElementTree.fromstring(xml)
     runs = []
+    # A font is specified on the first page that uses it and only referred to on later ones.
+    sizes = {}
     for page in root.iter("page"):
-        sizes = {entry.get("id"): float(entry.get("size")) for entry in page.iter("fontspec")}
+        sizes.update({entry.get("id"): float(entry.get("size")) for entry in page.iter("fontspec")})
         for text in page.iter("text"):
             runs.append(Run(int(page.get("number")), float(text.get("top")),
                             float(text.get("left")), float(text.get("width")),
