@@ -14,6 +14,7 @@
 #include "class_set/set_document.h"
 #include "qt/files/whole_file.h"
 #include "qt/font_faces.h"
+#include "qt/launch/freed_memory.h"
 #include "qt/printing/document_pdf.h"
 #include "qt/printing/page_painter.h"
 
@@ -159,6 +160,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QGuiApplication qt(qtArgc, argv);
+  // As tavimo-cli make draws its sets.
+  KeepFreedMemoryForReuse();
   Register();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

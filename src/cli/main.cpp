@@ -17,6 +17,7 @@
 #include "qt/files/whole_file.h"
 #include "qt/font_faces.h"
 #include "qt/launch/folder_outputs.h"
+#include "qt/launch/freed_memory.h"
 #include "qt/printing/document_pdf.h"
 #include "qt/qt_text.h"
 #endif
@@ -157,6 +158,7 @@ int MakeCommand(int argc, char** argv) {
 #ifdef TAVIMO_CLI_WRITES_FILES
   const bool writesFiles = !parsed.options->output.empty();
   const auto qt = writesFiles ? StartQtOffscreen() : nullptr;
+  if (writesFiles) tavimo::KeepFreedMemoryForReuse();
   QtSetFiles files;
 #else
   NoSetFiles files;
