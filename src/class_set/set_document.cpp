@@ -28,22 +28,6 @@ bool InColumns(const ClassSet& set, SheetSide side, const SetPrintOptions& optio
   return side == SheetSide::Problems || options.columnAnswers == ColumnAnswerForm::Worked;
 }
 
-}  // namespace
-
-std::vector<SetPage> SetPageOrder(std::size_t sheetCount, AnswerOrder order) {
-  std::vector<SetPage> pages;
-  for (std::size_t i = 0; i < sheetCount; ++i) {
-    pages.push_back({i, SheetSide::Problems});
-    if (order == AnswerOrder::AfterEachSheet) pages.push_back({i, SheetSide::Answers});
-  }
-  if (order == AnswerOrder::AfterAllSheets) {
-    for (std::size_t i = 0; i < sheetCount; ++i) pages.push_back({i, SheetSide::Answers});
-  }
-  return pages;
-}
-
-namespace {
-
 // One page of a sheet; the worked forms of a column sheet's problems come from its caller, which
 // works them once for both pages of the sheet.
 Page LayOutPage(const ClassSet& set, const SetSheet& sheet, SheetSide side,
@@ -65,6 +49,18 @@ Page LayOutPage(const ClassSet& set, const SetSheet& sheet, SheetSide side,
 }
 
 }  // namespace
+
+std::vector<SetPage> SetPageOrder(std::size_t sheetCount, AnswerOrder order) {
+  std::vector<SetPage> pages;
+  for (std::size_t i = 0; i < sheetCount; ++i) {
+    pages.push_back({i, SheetSide::Problems});
+    if (order == AnswerOrder::AfterEachSheet) pages.push_back({i, SheetSide::Answers});
+  }
+  if (order == AnswerOrder::AfterAllSheets) {
+    for (std::size_t i = 0; i < sheetCount; ++i) pages.push_back({i, SheetSide::Answers});
+  }
+  return pages;
+}
 
 Page LayOutSetPage(const ClassSet& set, const SetSheet& sheet, SheetSide side,
                    const SetPrintOptions& options, const Paper& paper, TextWidths& widths) {
