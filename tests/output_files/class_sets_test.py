@@ -7,6 +7,7 @@ usage: class_sets_test.py TAVIMO_CLI [unittest options]
 """
 import json
 import re
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -26,6 +27,17 @@ SURNAMES = ["青木", "石井", "上田", "江藤", "小野", "加藤", "木村"
 GIVEN = ["さくら", "はると", "ゆい", "そうた"]
 # Forty pupils, as a class register saves them: a heading, then one name a line.
 FORTY = [f"{s}　{g}" for g in GIVEN for s in SURNAMES]
+
+
+README = Path(__file__).resolve().parents[2] / "README.md"
+
+
+def readme_command():
+    """The make command the README gives for a class of forty, as its words."""
+    for line in README.read_text(encoding="utf-8").splitlines():
+        if line.strip().startswith("tavimo-cli make") and "--names" in line:
+            return shlex.split(line.strip())[2:]
+    raise AssertionError("the README gives no tavimo-cli make command with --names")
 
 
 def make(*options, cwd=None):
@@ -61,8 +73,11 @@ class ClassSetsTest(unittest.TestCase):
             Path(folder, "names.txt").write_text("名前\n" + "\n".join(FORTY) + "\n",
                                                  encoding="utf-8")
             # As the README gives it, word for word.
-            run = self.made("--op", "add", "--digits", "2-2", "--carry", "some", "--title",
-                            "たし算", "--names", "names.txt", "-o", "class.pdf", cwd=folder)
+            options = readme_command()
+            self.assertEqual(options[options.index("--names") + 1], "names.txt")
+            self.assertEqual(options[options.index("-o") + 1], "class.pdf")
+            self.assertEqual(options[options.index("--title") + 1], "たし算")
+            run = self.made(*options, cwd=folder)
             self.assertEqual(run.stdout.decode(), "class.pdf: 40 sheets, 80 pages\n")
             path = Path(folder, "class.pdf")
 
