@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prints one table from the JSON of tavimo_bench: the cost of an attempt against the bare loop,
-the slowest presses, whole sheets, an apply and class sets, each against its target."""
+the slowest presses, whole sheets, an apply and class sets, each against its target; and, given
+the JSON of tavimo_set_pdf_bench too, class sets as one PDF in sheets per second."""
 import json
 import sys
 
@@ -48,7 +49,33 @@ def main():
     print(f"  {worst['name']}")
     print(f"{'one sheet again from its code (the last of 1000)':<58} "
           f"{micros(by_name['BM_RemakeTheLastSheet']) / 1000:>9.3f} ms")
+    if len(sys.argv) > 2:
+        report_set_pdf(sys.argv[2])
     print(f"\n{len(presses)} press cases measured")
+
+
+def report_set_pdf(path):
+    """A thousand sheets with their answer pages as one PDF: sheets per second against the target,
+    and the share of each phase (the phases are measured one by one, so they add up to about the
+    whole)."""
+    benches = [b for b in json.load(open(path))["benchmarks"]
+               if b.get("run_type", "iteration") == "iteration"]
+    cases = {}
+    for bench in benches:
+        case, phase = bench["name"].split("/")[2:4]
+        cases.setdefault(case, {})[phase] = bench
+    # Sheets per second in CPU time, which other work on the machine disturbs least; the wall
+    # time's figure follows.
+    print(f"\n{'1000 sheets with answers as one PDF (sheets/s, CPU)':<58} {'measured':>12} "
+          f"{'target':>12}  ok")
+    for case, phases in cases.items():
+        rate = 1000 / (micros(phases["whole"], "cpu_time") / 1e6)
+        print(f"{case:<58} {rate:>12.0f} {'≥ 1000':>12}  {'yes' if rate >= 1000 else 'NO'}")
+        parts = {p: micros(b, "cpu_time") for p, b in phases.items() if p != "whole"}
+        total = sum(parts.values())
+        shares = ", ".join(f"{p.split('_', 1)[1].replace('_', ' ')} {100 * t / total:.0f} %"
+                           for p, t in sorted(parts.items()))
+        print(f"  {shares}; wall time {phases['whole']['sheets/s']:.0f} sheets/s")
 
 
 if __name__ == "__main__":

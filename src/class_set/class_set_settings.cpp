@@ -150,7 +150,7 @@ struct NamedOperation {
 constexpr std::array<NamedOperation, 5> kOperationNames{{
     {SetOperation::Add, "add"},
     {SetOperation::Subtract, "sub"},
-    {SetOperation::AddSubtract, "addsub"},
+    {SetOperation::AddSubtract, "mixed"},
     {SetOperation::Multiply, "mul"},
     {SetOperation::Divide, "div"},
 }};

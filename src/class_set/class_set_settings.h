@@ -58,7 +58,7 @@ WorksheetState DrawingStateOf(const ClassSetSettings& settings, Integer opKind);
 // Column sheets keep the divisor to three digits, as a column press does.
 DrawRules DrawRulesOf(const ClassSetSettings& settings);
 
-// Short names for files and the command line: "add", "sub", "addsub", "mul", "div".
+// Short names for files and the command line: "add", "sub", "mixed", "mul", "div".
 std::string_view OperationName(SetOperation operation);
 std::optional<SetOperation> OperationNamed(std::string_view name);
 

@@ -1,5 +1,7 @@
 #include "class_set/code_symbols.h"
 
+#include "core/sheet_text.h"
+
 namespace tavimo {
 
 namespace {
@@ -21,6 +23,22 @@ int ValueOfSymbol(char typed) {
   const char upper = typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed;
   const std::size_t at = kCodeAlphabet.find(upper);
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+// A code typed with a Japanese input method comes in full-width forms (ＫＭ７Ｑ), its hyphens as
+// the long vowel mark (ー) or a minus sign, its spaces ideographic: the same code to the eye.
+std::string HalfWidth(std::string_view typed) {
+  std::u16string text = FromUtf8(typed);
+  for (char16_t& c : text) {
+    if (c >= u'\uFF01' && c <= u'\uFF5E') {
+      c = static_cast<char16_t>(c - 0xFEE0);
+    } else if (c == u'\u30FC' || c == u'\u2212') {
+      c = u'-';
+    } else if (c == u'\u3000') {
+      c = u' ';
+    }
+  }
+  return ToUtf8(text);
 }
 
 std::string Shown(char typed) {
@@ -50,7 +68,7 @@ std::string WriteCodeSymbols(std::span<const int> data) {
 
 TypedCodeSymbols ReadCodeSymbols(std::string_view typed, std::size_t dataLength) {
   std::vector<int> symbols;
-  for (char c : typed) {
+  for (char c : HalfWidth(typed)) {
     if (c == ' ' || c == '-') continue;
     const int value = ValueOfSymbol(c);
     if (value < 0) return {{}, Shown(c) + " is not used in sheet codes"};

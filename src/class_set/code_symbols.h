@@ -23,7 +23,8 @@ int CheckSymbolOf(std::span<const int> data);
 std::string WriteCodeSymbols(std::span<const int> data);
 
 // The data symbols of a typed code, without its check symbol; lowercase letters, spaces and
-// hyphens are accepted. On failure, error says why and data is empty.
+// hyphens are accepted, and their full-width forms as a Japanese input method types them (the
+// hyphen also as ー or −). On failure, error says why and data is empty.
 struct TypedCodeSymbols {
   std::vector<int> data;
   std::string error;

@@ -154,6 +154,21 @@ std::u16string Trimmed(std::u16string name) {
   return name;
 }
 
+// A list saved from a class register often starts with the heading of its name column, which is
+// no pupil: in Japanese, in English, in full-width letters, with a colon after it.
+bool IsNameHeading(std::u16string name) {
+  for (char16_t& c : name) {
+    if (c >= u'\uFF01' && c <= u'\uFF5E') c = static_cast<char16_t>(c - 0xFEE0);
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  }
+  while (!name.empty() && (name.back() == u':' || IsSpace(name.back()))) name.pop_back();
+  static constexpr std::u16string_view kHeadings[] = {
+      u"名前",   u"なまえ",    u"ナマエ",  u"お名前",       u"おなまえ", u"氏名",
+      u"しめい", u"児童名",    u"生徒名",  u"児童氏名",     u"生徒氏名", u"name",
+      u"names",  u"full name", u"student", u"student name", u"pupil",    u"pupil name"};
+  return std::ranges::find(kHeadings, std::u16string_view(name)) != std::end(kHeadings);
+}
+
 }  // namespace
 
 NameListFormat NameListFormatOf(std::string_view fileName) {
@@ -183,9 +198,14 @@ NameList ReadNameList(std::string_view bytes, NameListFormat format) {
     entries = SplitLines(bytes);
   }
   NameList list;
+  bool headingSeen = false;
   for (const Entry& entry : entries) {
     std::u16string name = Trimmed(FromUtf8(entry.Name()));
     if (name.empty()) continue;
+    if (list.names.empty() && !headingSeen && IsNameHeading(name)) {
+      headingSeen = true;
+      continue;
+    }
     if (name.find_first_of(u"\r\n") != std::u16string::npos) {
       return {{}, OnLine(entry.line) + "a name runs over several lines"};
     }

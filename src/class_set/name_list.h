@@ -17,7 +17,8 @@ NameListFormat NameListFormatOf(std::string_view fileName);
 // A name beyond this is no pupil's name but a wrong column or a wrong file.
 inline constexpr std::size_t kMaxNameLength = 50;
 
-// The names in order, blank lines skipped and spaces (ASCII and full-width) trimmed; at most
+// The names in order, blank lines skipped and spaces (ASCII and full-width) trimmed, and a first
+// row that is the heading of the column (「名前」, 「氏名」, "Name", …) left out; at most
 // kMaxSheets of them and at least one. On failure, error says why (with the line) and names is
 // empty.
 struct NameList {

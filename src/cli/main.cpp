@@ -3,37 +3,102 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/driver.h"
+#include "cli/make_command.h"
+#include "cli/make_options.h"
 
 #ifdef TAVIMO_CLI_WRITES_FILES
 #include <QGuiApplication>
+#include <QPageSize>
+#include <memory>
 
+#include "qt/files/whole_file.h"
+#include "qt/font_faces.h"
 #include "qt/launch/folder_outputs.h"
+#include "qt/launch/freed_memory.h"
+#include "qt/printing/document_pdf.h"
+#include "qt/qt_text.h"
 #endif
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr std::string_view kRunUsage =
     "usage: tavimo-cli run [--seed N] [--print-to DIR] [--documents-to DIR] [SCRIPT]\n";
 
+constexpr std::string_view kUsage =
+    "usage: tavimo-cli run [--seed N] [--print-to DIR] [--documents-to DIR] [SCRIPT]\n"
+    "       tavimo-cli make [OPTIONS] -o FILE.pdf\n"
+    "       tavimo-cli --help | tavimo-cli make --help\n"
+    "\n"
+    "  run   plays the program from a script of user actions (click, type, blur, close, dump),\n"
+    "        without a display; --print-to writes each print job as DIR/print-NNN.pdf and\n"
+    "        --documents-to each transfer as DIR/document-NNN.odt\n"
+    "  make  makes a class set: a different sheet for every pupil, with its answers, in one PDF\n"
+    "        (tavimo-cli make --help lists its options)\n"
+    "\n"
+    "Example: 40 sheets of two-digit additions with carrying and their answers:\n"
+    "  tavimo-cli make --op add --digits 2-2 --carry some --sheets 40 -o class.pdf\n";
+
 int UsageError(std::string_view reason) {
-  std::cerr << "tavimo-cli: " << reason << '\n' << kUsage;
+  std::cerr << "tavimo-cli: " << reason << '\n' << kRunUsage;
   return 2;
 }
+
+#ifdef TAVIMO_CLI_WRITES_FILES
+// Drawing PDF pages and writing documents needs Qt's fonts, never a display. Qt sees none of the
+// program's own arguments.
+std::unique_ptr<QGuiApplication> StartQtOffscreen() {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int qtArgc = 1;
+  static char program[] = "tavimo-cli";
+  static char* qtArgv[] = {program, nullptr};
+  return std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+}
+
+// The set's PDF drawn in memory and written whole.
+class QtSetFiles final : public tavimo::SetFiles {
+ public:
+  tavimo::ServiceResult WritePdf(const tavimo::PrintDocument& document, tavimo::SetPaper paper,
+                                 const std::string& path) override {
+    const QPageSize size(paper == tavimo::SetPaper::B5 ? QPageSize::JisB5 : QPageSize::A4);
+    const std::optional<QByteArray> pdf = tavimo::DocumentPdf(document, size, faces_);
+    if (!pdf) return tavimo::ServiceResult::Failed(u"the PDF could not be drawn");
+    return tavimo::WriteWholeFile(QString::fromStdString(path), *pdf);
+  }
+  tavimo::ServiceResult WriteText(const std::string& text, const std::string& path) override {
+    return tavimo::WriteWholeFile(QString::fromStdString(path), QByteArray::fromStdString(text));
+  }
+
+ private:
+  tavimo::FontFaces faces_;
+};
+#else
+class NoSetFiles final : public tavimo::SetFiles {
+ public:
+  tavimo::ServiceResult WritePdf(const tavimo::PrintDocument&, tavimo::SetPaper,
+                                 const std::string&) override {
+    return Unavailable();
+  }
+  tavimo::ServiceResult WriteText(const std::string&, const std::string&) override {
+    return Unavailable();
+  }
+
+ private:
+  static tavimo::ServiceResult Unavailable() {
+    return tavimo::ServiceResult::Failed(
+        u"writing files needs the build with Qt (TAVIMO_BUILD_DESKTOP=ON)");
+  }
+};
+#endif
 
 int Run(std::istream& script, const tavimo::DriverOptions& options) {
   if (options.printTo.empty() && options.documentsTo.empty()) {
     return tavimo::RunScript(script, std::cout, std::cerr, options);
   }
 #ifdef TAVIMO_CLI_WRITES_FILES
-  // Drawing PDF pages and writing documents needs Qt's fonts, never a display. Qt sees none of
-  // the driver's own arguments.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  char program[] = "tavimo-cli";
-  char* qtArgv[] = {program, nullptr};
-  QGuiApplication qt(qtArgc, qtArgv);
+  const auto qt = StartQtOffscreen();
   tavimo::QtFolderOutputs folders;
   return tavimo::RunScript(script, std::cout, std::cerr, options, &folders);
 #else
@@ -43,10 +108,7 @@ int Run(std::istream& script, const tavimo::DriverOptions& options) {
 #endif
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2 || std::string_view(argv[1]) != "run") return UsageError("expected 'run'");
+int RunCommand(int argc, char** argv) {
   tavimo::DriverOptions options;
   std::string scriptPath = "-";
   bool haveScript = false;
@@ -79,4 +141,40 @@ int main(int argc, char** argv) {
   std::ifstream script(scriptPath, std::ios::binary);
   if (!script) return UsageError("cannot read " + scriptPath);
   return Run(script, options);
+}
+
+int MakeCommand(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 2, argv + argc);
+  const tavimo::ParsedMakeOptions parsed = tavimo::ParseMakeOptions(arguments);
+  if (!parsed.options) {
+    std::cerr << "tavimo-cli make: " << parsed.error
+              << "\n(tavimo-cli make --help lists the options)\n";
+    return tavimo::kBadOptions;
+  }
+  if (parsed.options->help) {
+    std::cout << tavimo::MakeUsage();
+    return 0;
+  }
+#ifdef TAVIMO_CLI_WRITES_FILES
+  const bool writesFiles = !parsed.options->output.empty();
+  const auto qt = writesFiles ? StartQtOffscreen() : nullptr;
+  if (writesFiles) tavimo::KeepFreedMemoryForReuse();
+  QtSetFiles files;
+#else
+  NoSetFiles files;
+#endif
+  return tavimo::RunMake(*parsed.options, files, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view command = argc < 2 ? "" : argv[1];
+  if (command == "--help" || command == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (command == "run") return RunCommand(argc, argv);
+  if (command == "make") return MakeCommand(argc, argv);
+  return UsageError("expected 'run' or 'make' (tavimo-cli --help says more)");
 }

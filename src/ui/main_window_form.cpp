@@ -17,9 +17,11 @@ namespace tavimo {
 
 namespace {
 
-constexpr std::string_view kCommandButtons[] = {
+// The commands that wait for the first "完了".
+constexpr std::string_view kCommandsAfterApply[] = {
     main_window::kNext,          main_window::kBack, main_window::kPrintAnswers,
-    main_window::kPrintProblems, main_window::kEnd,  main_window::kClear};
+    main_window::kPrintProblems, main_window::kEnd,  main_window::kClear,
+    main_window::kFillSheet};
 
 std::string_view BoxOf(SheetSide side) {
   return side == SheetSide::Problems ? main_window::kProblemSheet : main_window::kAnswerSheet;
@@ -81,7 +83,7 @@ void MainWindowForm::CloseBox() {
 }
 
 void MainWindowForm::EnableCommands() {
-  for (std::string_view button : kCommandButtons) At(button).enabled = true;
+  for (std::string_view command : kCommandsAfterApply) At(command).enabled = true;
 }
 
 void MainWindowForm::SetSheetFontSize(double points) {
@@ -112,6 +114,8 @@ void MainWindowForm::ReportSettingsApplied(RangeApplied range) {
 void MainWindowForm::OnClick(std::string_view control) {
   if (control == main_window::kNext) {
     PressNext();
+  } else if (control == main_window::kFillSheet) {
+    FillSheet();
   } else if (control == main_window::kBack) {
     PressBack();
   } else if (control == main_window::kClear) {
@@ -230,11 +234,22 @@ void MainWindowForm::PreviewKey() {
   }
 }
 
-void MainWindowForm::PressNext() {
+PressOutcome MainWindowForm::PressNext() {
   WorksheetState& state = application_.State();
   RandomSource& random = application_.Random();
-  ReportPress(kind_ == SheetKind::Normal ? AddNormalProblem(state, random, Boxes())
-                                         : AddColumnProblem(state, random, Boxes()));
+  const PressOutcome outcome = kind_ == SheetKind::Normal
+                                   ? AddNormalProblem(state, random, Boxes())
+                                   : AddColumnProblem(state, random, Boxes());
+  ReportPress(outcome);
+  return outcome;
+}
+
+// Press after press of "次へ", each drawing as the button does, until the sheet is full or a press
+// says why it could not add a problem. A sheet already full gets the one press that says so.
+void MainWindowForm::FillSheet() {
+  const WorksheetState& state = application_.State();
+  while (PressNext() == PressOutcome::Added && state.ProblemCount < state.ProblemLimit) {
+  }
 }
 
 void MainWindowForm::ReportPress(PressOutcome outcome) {

@@ -41,7 +41,8 @@ class MainWindowForm final : public Form, public SheetWindow {
   void OnClick(std::string_view control) override;
 
  private:
-  void PressNext();
+  PressOutcome PressNext();
+  void FillSheet();
   void PressBack();
   void PressClear();
   void PrintBox(SheetSide side);

@@ -94,6 +94,11 @@ std::vector<Control> MainWindowControls(SheetKind kind) {
   c.push_back(Make(window::kStatusLine, K::StatusBar, u"", {0, 10650, 15120, 330}, 9));
 
   c.push_back(MenuItem(window::kSettingsItem, u"数の設定", u'S', "Ctrl+,"));
+  // The presses of "次へ" that fill the sheet, in one; it waits for the first "完了" as "次へ"
+  // does.
+  Control fill = MenuItem(window::kFillSheet, u"残りをまとめて作る", u'F', "Ctrl+Shift+N");
+  fill.enabled = false;
+  c.push_back(fill);
   c.push_back(MenuItem(window::kEndItem, u"終了", u'X', "Ctrl+Q"));
   c.push_back(MenuItem(window::kTransferMenu, u"Wordへ転送", u'W'));
   c.push_back(MenuItem(window::kTransferProblems, u"問題", u'M', "Ctrl+T", window::kTransferMenu));

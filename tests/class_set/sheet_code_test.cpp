@@ -10,6 +10,7 @@
 #include "class_set/class_set_maker.h"
 #include "class_set/code_symbols.h"
 #include "class_set/set_settings.h"
+#include "core/sheet_text.h"
 
 namespace tavimo {
 namespace {
@@ -126,7 +127,16 @@ TEST(ClassSetCodes, RejectEveryWrongSymbolAndEverySwapOfNeighbours) {
   }
 }
 
-TEST(ClassSetCodes, AreReadInLowercaseWithSpacesOrWithoutHyphens) {
+// A Japanese input method types the code in full-width forms, its hyphens as ー, － or −.
+std::string FullWidth(std::string_view code, std::string_view hyphen) {
+  std::u16string text;
+  for (char c : code) {
+    text += c == '-' ? FromUtf8(hyphen) : std::u16string(1, static_cast<char16_t>(c + 0xFEE0));
+  }
+  return ToUtf8(text);
+}
+
+TEST(ClassSetCodes, AreReadInLowercaseWithSpacesWithoutHyphensOrFullWidth) {
   const SheetCodeFields fields{DigitPair(SetOperation::Multiply, 2), kEveryChoice, 321, 9};
   const std::string code = SheetCode(fields);
   std::string lower, spaced, bare;
@@ -135,7 +145,16 @@ TEST(ClassSetCodes, AreReadInLowercaseWithSpacesOrWithoutHyphens) {
     spaced += c == '-' ? ' ' : c;
     if (c != '-') bare += c;
   }
-  for (const std::string& typed : {lower, spaced, bare, " " + code + " "}) {
+  const std::string typings[] = {lower,
+                                 spaced,
+                                 bare,
+                                 " " + code + " ",
+                                 FullWidth(code, "－"),
+                                 FullWidth(code, "ー"),
+                                 FullWidth(code, "−"),
+                                 FullWidth(lower, "\u3000"),
+                                 FullWidth(code.substr(0, 5), "ー") + code.substr(5)};
+  for (const std::string& typed : typings) {
     const ReadSheetCodeResult read = ReadSheetCode(typed);
     ASSERT_TRUE(read.fields) << typed << ": " << read.error;
     EXPECT_EQ(read.fields->seed, 321u);
@@ -163,7 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCodeCase{"robustness_one_group_short", "K7AM-4XRT-2PWH", "this one 12"},
                     BadCodeCase{"robustness_letter_o", "K7OM-4XRT-2PWH-9C", "'O' is not used"},
                     BadCodeCase{"robustness_digit_1", "K7AM-1XRT-2PWH-9C", "'1' is not used"},
-                    BadCodeCase{"robustness_full_width_letters", "ＫＡＭ", "not a plain letter"},
+                    BadCodeCase{"robustness_full_width_letters_too_few", "ＫＡＭ", "this one 3"},
+                    BadCodeCase{"robustness_kana_among_the_symbols", "K7AM-4XRT-2PWH-9あ",
+                                "not a plain letter"},
+                    BadCodeCase{"robustness_full_width_letter_o", "K7ＯM-4XRT-2PWH-9C",
+                                "'O' is not used"},
                     BadCodeCase{"robustness_check_fails", "2222-2222-2222-23", "does not check"}),
     [](const auto& row) { return std::string(row.param.name); });
 

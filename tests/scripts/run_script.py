@@ -8,11 +8,14 @@ Expectation lines are comments to the driver, so a script stays a plain script:
   #= PATH VALUE          in the last dump before this line, PATH holds the JSON VALUE
   #= PATH absent         ... PATH does not exist
   #= PATH unchanged      ... PATH holds what it held in the dump before that one
+  #! same-dumps-as FILE  every dump is the one at its place in FILE (a script beside this one),
+                         played with the same seed: two ways to the same sheets
 
 PATH is dotted: state.ProblemCount, state.ColA.3, windows.Tavimo.visible,
 windows.KazuSet.controls.Option8.value, windows.0.name (the first window created).
 """
 import json
+import os
 import subprocess
 import sys
 
@@ -40,13 +43,31 @@ def lookup(dump, path):
     return node
 
 
+def differences(got, want, path=""):
+    """(path, got, want) for every leaf where two dumps differ; windows are named by their name."""
+    if isinstance(got, dict) and isinstance(want, dict):
+        found = []
+        for key in list(got) + [k for k in want if k not in got]:
+            found += differences(got.get(key, MISSING), want.get(key, MISSING), f"{path}.{key}")
+        return found
+    if isinstance(got, list) and isinstance(want, list) and len(got) == len(want):
+        found = []
+        for i, (g, w) in enumerate(zip(got, want)):
+            name = g.get("name", i) if isinstance(g, dict) else i
+            found += differences(g, w, f"{path}.{name}")
+        return found
+    return [] if got == want else [(path.lstrip("."), got, want)]
+
+
 def main():
     binary, script_path = sys.argv[1], sys.argv[2]
     with open(script_path, encoding="utf-8") as f:
         lines = f.read().split("\n")
-    seed, want_exit, want_stderr = "1", 0, None
+    seed, want_exit, want_stderr, twin = "1", 0, None, None
     for line in lines:
-        if line.startswith("#! seed "):
+        if line.startswith("#! same-dumps-as "):
+            twin = os.path.join(os.path.dirname(script_path), line[len("#! same-dumps-as "):].strip())
+        elif line.startswith("#! seed "):
             seed = line[len("#! seed "):].strip()
         elif line.startswith("#! exit "):
             want_exit = int(line[len("#! exit "):])
@@ -61,6 +82,19 @@ def main():
     if want_stderr is not None and run.stderr.decode("utf-8").rstrip("\n") != want_stderr:
         failures.append(f"stderr {run.stderr.decode('utf-8')!r}, expected {want_stderr!r}")
     dumps = [json.loads(d) for d in run.stdout.decode("utf-8").splitlines() if d.strip()]
+    if twin is not None:
+        twin_run = subprocess.run([binary, "run", "--seed", seed, twin],
+                                  capture_output=True, timeout=120)
+        twin_dumps = [json.loads(d) for d in twin_run.stdout.decode("utf-8").splitlines()
+                      if d.strip()]
+        if len(twin_dumps) != len(dumps):
+            failures.append(f"{len(dumps)} dumps, and {twin} makes {len(twin_dumps)}")
+        for number, (got, want) in enumerate(zip(dumps, twin_dumps), start=1):
+            for path, got_value, want_value in differences(got, want)[:10]:
+                show = lambda v: "absent" if v is MISSING else (
+                    visible(v) if isinstance(v, str) else json.dumps(v, ensure_ascii=False))
+                failures.append(f"dump {number}: {path} differs from {twin}:\n"
+                                f"  got:      {show(got_value)}\n  expected: {show(want_value)}")
     seen = -1
     for number, line in enumerate(lines, start=1):
         if line.strip() == "dump":

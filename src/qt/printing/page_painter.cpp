@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include "qt/qt_text.h"
 
@@ -28,15 +29,55 @@ PagePainter::~PagePainter() {
   if (painter_.isActive()) painter_.end();
 }
 
-const PagePainter::Face& PagePainter::FaceFor(const PageText& text) {
-  const auto key = std::make_tuple(text.face, text.points, text.bold);
-  if (const auto known = fonts_.find(key); known != fonts_.end()) return known->second;
+PagePainter::Face& PagePainter::FaceFor(const PageText& text) {
+  // Texts in a row mostly share their face and size.
+  if (last_ != nullptr && std::get<0>(last_->first) == text.face &&
+      std::get<1>(last_->first) == text.points && std::get<2>(last_->first) == text.bold) {
+    return last_->second;
+  }
+  const auto key = std::make_tuple(std::u16string_view(text.face), text.points, text.bold);
+  if (const auto known = fonts_.find(key); known != fonts_.end()) {
+    last_ = &*known;
+    return known->second;
+  }
   const QFont font = faces_.FontFor(SpecOf(text));
   const QFontMetricsF metrics(font, &device_);
   // The baseline sits where the face puts it in an em box one line high.
   const double height = metrics.ascent() + metrics.descent();
-  return fonts_.emplace(key, Face{font, height > 0 ? metrics.ascent() / height : 0.88})
-      .first->second;
+  last_ = &*fonts_
+                .emplace(std::make_tuple(text.face, text.points, text.bold),
+                         Face{font, height > 0 ? metrics.ascent() / height : 0.88, {}})
+                .first;
+  return last_->second;
+}
+
+PagePainter::GlyphBatch& PagePainter::BatchOf(std::vector<GlyphBatch>& batches,
+                                              const QRawFont& font, Ink ink) {
+  for (GlyphBatch& batch : batches) {
+    if (batch.ink == ink && batch.font == font) return batch;
+  }
+  GlyphBatch& batch = batches.emplace_back(GlyphBatch{font, ink, {}, {}});
+  batch.glyphs.reserve(1024);
+  batch.positions.reserve(1024);
+  return batch;
+}
+
+const PagePainter::PreparedText& PagePainter::Prepared(Face& face, const std::u16string& text) {
+  if (const auto known = face.prepared.find(text); known != face.prepared.end()) {
+    return known->second;
+  }
+  // Laid out as drawText lays out a line: the same shaping and the same faces standing in for
+  // characters the face lacks, measured on the device itself.
+  QTextLayout layout(ToQString(text), face.font, &device_);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  PreparedText prepared;
+  if (line.isValid()) {
+    prepared.runs = layout.glyphRuns();
+    prepared.ascent = line.ascent();
+  }
+  return face.prepared.emplace(text, std::move(prepared)).first->second;
 }
 
 bool PagePainter::Paint(const Page& page) {
@@ -58,13 +99,29 @@ bool PagePainter::Paint(const Page& page) {
     painter_.drawLine(QPointF(line.x1, line.y1) * pixelsPerPoint_,
                       QPointF(line.x2, line.y2) * pixelsPerPoint_);
   }
+  // Every text's glyphs, shaped once per document, gathered by font and ink: a page of a class
+  // set holds hundreds of short texts, and each drawn text costs the PDF a text object of its
+  // own. The glyphs keep the places their own texts give them.
+  std::vector<GlyphBatch> batches;
   for (const PageText& text : page.texts) {
-    const Face& face = FaceFor(text);
-    painter_.setFont(face.font);
-    painter_.setPen(ToQColor(text.ink));
-    const QPointF baseline(text.left * pixelsPerPoint_,
-                           (text.top + face.ascent * text.points) * pixelsPerPoint_);
-    painter_.drawText(baseline, ToQString(text.text));
+    Face& face = FaceFor(text);
+    const PreparedText& prepared = Prepared(face, text.text);
+    const QPointF origin(
+        text.left * pixelsPerPoint_,
+        (text.top + face.ascent * text.points) * pixelsPerPoint_ - prepared.ascent);
+    for (const QGlyphRun& run : prepared.runs) {
+      GlyphBatch& batch = BatchOf(batches, run.rawFont(), text.ink);
+      batch.glyphs.append(run.glyphIndexes());
+      for (const QPointF& position : run.positions()) batch.positions.append(origin + position);
+    }
+  }
+  for (const GlyphBatch& batch : batches) {
+    QGlyphRun run;
+    run.setRawFont(batch.font);
+    run.setGlyphIndexes(batch.glyphs);
+    run.setPositions(batch.positions);
+    painter_.setPen(ToQColor(batch.ink));
+    painter_.drawGlyphRun(QPointF(0, 0), run);
   }
   return true;
 }
@@ -83,9 +140,12 @@ Paper PaperOf(const QPagedPaintDevice& device) {
 }
 
 double DeviceTextWidths::Width(std::u16string_view text, std::u16string_view face, double points) {
+  auto key = std::make_tuple(std::u16string(text), std::u16string(face), points);
+  if (const auto known = known_.find(key); known != known_.end()) return known->second;
   const QFont font = faces_.FontFor({std::u16string(face), points, false, false});
   const QFontMetricsF metrics(font, &device_);
-  return metrics.horizontalAdvance(ToQString(text)) / (device_.logicalDpiX() / 72.0);
+  const double width = metrics.horizontalAdvance(ToQString(text)) / (device_.logicalDpiX() / 72.0);
+  return known_.emplace(std::move(key), width).first->second;
 }
 
 }  // namespace tavimo

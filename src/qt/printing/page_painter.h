@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
+#include <QRawFont>
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "output/page_model.h"
 #include "qt/font_faces.h"
@@ -32,18 +37,38 @@ class PagePainter {
   bool End();
 
  private:
+  // A text shaped once into glyphs of the device: a class set repeats the same few numbers and
+  // signs thousands of times, and shaping them again is most of what drawing them costs.
+  struct PreparedText {
+    QList<QGlyphRun> runs;
+    double ascent = 0;  // device pixels from the top of the runs to their baseline
+  };
   struct Face {
     QFont font;
     double ascent;  // of an em box one point high
+    std::map<std::u16string, PreparedText, std::less<>> prepared;
   };
-  const Face& FaceFor(const PageText& text);
+  Face& FaceFor(const PageText& text);
+
+  const PreparedText& Prepared(Face& face, const std::u16string& text);
+
+  // The glyphs of a page in one font and ink, each at its place on the page.
+  struct GlyphBatch {
+    QRawFont font;
+    Ink ink;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+  };
+  static GlyphBatch& BatchOf(std::vector<GlyphBatch>& batches, const QRawFont& font, Ink ink);
 
   QPagedPaintDevice& device_;
   FontFaces& faces_;
   QPainter painter_;
   bool begun_ = false;
   double pixelsPerPoint_ = 1;
-  std::map<std::tuple<std::u16string, double, bool>, Face> fonts_;
+  using Fonts = std::map<std::tuple<std::u16string, double, bool>, Face, std::less<>>;
+  Fonts fonts_;
+  Fonts::value_type* last_ = nullptr;
 };
 
 // The paper of a printer or a PDF writer, as the layouts see it.
@@ -58,6 +83,8 @@ class DeviceTextWidths final : public TextWidths {
  private:
   QPagedPaintDevice& device_;
   FontFaces& faces_;
+  // Layouts ask again and again for the same few texts (a set's title, the advance of a digit).
+  std::map<std::tuple<std::u16string, std::u16string, double>, double, std::less<>> known_;
 };
 
 }  // namespace tavimo

@@ -1,0 +1,108 @@
+#include "class_set/normal_set_page.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/sheet_text.h"
+
+namespace tavimo {
+
+namespace {
+
+constexpr double kLargestSize = 22;  // on A4
+constexpr double kGap = 0.5;         // between cells, in ems
+constexpr double kNumberDigits = 2;  // 「（15）」 holds two digits between its parentheses
+constexpr double kGutter = 0.06;     // between the columns, of the body's width
+constexpr double kLargestShareOfRow = 0.4;
+
+void Write(Page& page, double left, double top, std::u16string text, double size, Ink ink) {
+  page.texts.push_back({left, top, std::move(text), SetFace(), size, ink});
+}
+
+}  // namespace
+
+std::u16string OperationSign(Integer opKind) {
+  switch (opKind) {
+    case kOpAdd:
+      return u"＋";
+    case kOpSubtract:
+      return u"－";
+    case kOpMultiply:
+      return u"×";
+    default:
+      return u"÷";
+  }
+}
+
+std::u16string DigitsOf(Long value) {
+  const std::string digits = std::to_string(value);
+  return {digits.begin(), digits.end()};
+}
+
+std::u16string ProblemNumber(int number) {
+  std::u16string text(1, kFullWidthOpenParen);
+  text += FullWidthNumber(number);
+  text += kFullWidthCloseParen;
+  return text;
+}
+
+NormalProblemGrid NormalProblemGridOf(std::span<const SetProblem> problems, const PageBox& body,
+                                      double scale, double digit) {
+  double first = 1, second = 1, answer = 1;
+  for (const SetProblem& p : problems) {
+    first = std::max(first, static_cast<double>(DigitsOf(p.a).size()));
+    second = std::max(second, static_cast<double>(DigitsOf(p.b).size()));
+    answer = std::max(answer, static_cast<double>(DigitsOf(p.answer).size()));
+  }
+  NormalProblemGrid grid;
+  grid.rowsPerColumn = std::max(1, static_cast<int>((problems.size() + 1) / 2));
+  grid.rowPitch = body.Height() / grid.rowsPerColumn;
+  const double gutter = body.Width() * kGutter;
+  const double columnWidth = (body.Width() - gutter) / 2;
+  // In ems: 「（15）」, the operands, the sign and 「＝」, the answer, and the gaps between them.
+  const double number = 2 + kNumberDigits * digit;
+  const double ems = number + (first + second + answer) * digit + 2 + 5 * kGap;
+  grid.size = InQuarterPoints(
+      std::min({kLargestSize * scale, columnWidth / ems, grid.rowPitch * kLargestShareOfRow}));
+  const double em = grid.size;
+  grid.numberRight = number * em;
+  grid.firstRight = grid.numberRight + (kGap + first * digit) * em;
+  grid.signLeft = grid.firstRight + kGap * em;
+  grid.secondRight = grid.signLeft + (1 + kGap + second * digit) * em;
+  grid.equalsLeft = grid.secondRight + kGap * em;
+  grid.answerRight = grid.equalsLeft + (1 + kGap + answer * digit) * em;
+  grid.columnLeft[0] = body.left;
+  grid.columnLeft[1] = body.left + columnWidth + gutter;
+  // Each line stands in the middle of its row, with room above and below to write.
+  grid.firstRowTop = body.top + (grid.rowPitch - grid.size) / 2;
+  return grid;
+}
+
+void PlaceNormalProblems(std::span<const SetProblem> problems, bool answers, const PageBox& body,
+                         double scale, double digit, Page& page) {
+  const NormalProblemGrid grid = NormalProblemGridOf(problems, body, scale, digit);
+  const double em = grid.size;
+  // Numbers end where their cells do.
+  const auto writeNumber = [&](double right, double top, std::u16string text, Ink ink) {
+    const double left = right - static_cast<double>(text.size()) * digit * em;
+    Write(page, left, top, std::move(text), em, ink);
+  };
+  for (std::size_t i = 0; i < problems.size(); ++i) {
+    const SetProblem& p = problems[i];
+    const auto row = static_cast<int>(i) % grid.rowsPerColumn;
+    const double left = grid.columnLeft[static_cast<int>(i) / grid.rowsPerColumn];
+    const double top = grid.firstRowTop + row * grid.rowPitch;
+    // 「（12）」: full-width parentheses around half-width digits, ending where its cell does.
+    const std::u16string digits = DigitsOf(static_cast<Long>(i) + 1);
+    const double numberWidth = (2 + static_cast<double>(digits.size()) * digit) * em;
+    Write(page, left + grid.numberRight - numberWidth, top,
+          kFullWidthOpenParen + digits + kFullWidthCloseParen, em, kBlackInk);
+    writeNumber(left + grid.firstRight, top, DigitsOf(p.a), kBlackInk);
+    Write(page, left + grid.signLeft, top, OperationSign(p.opKind), em, kBlackInk);
+    writeNumber(left + grid.secondRight, top, DigitsOf(p.b), kBlackInk);
+    Write(page, left + grid.equalsLeft, top, u"＝", em, kBlackInk);
+    if (answers) writeNumber(left + grid.answerRight, top, DigitsOf(p.answer), kAnswerInk);
+  }
+}
+
+}  // namespace tavimo

@@ -1,0 +1,338 @@
+#include "cli/make_options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <set>
+
+#include "class_set/sheet_code.h"
+#include "core/sheet_text.h"
+
+namespace tavimo {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    R"(usage: tavimo-cli make [OPTIONS] -o FILE.pdf
+
+Makes a class set: a different sheet for every pupil, each with its answer page, in one PDF.
+No problem comes twice on a sheet nor anywhere in the set, and none is trivial (× 0, × 1, + 0,
+− 0, ÷ 1, 0 ÷ n), unless allowed. Each sheet carries a code in its corner that remakes it.
+
+The sheet (as the settings dialog sets it):
+  --kind normal|column        one problem a line, or column arithmetic (筆算); default normal
+  --op add|sub|mixed|mul|div  the operation; mixed draws + or - for each problem; default add
+  --digits A-B                the digits of the two numbers, one of 1-2 2-1 2-2 2-3 3-2 3-3 3-4
+                              4-3 4-4; default 2-2
+  --min N --max N             instead of --digits: both numbers from N to N, within 0 to 9999
+  --carry mixed|none|some     carries (add) and borrows (sub): either, none, at least one;
+                              default mixed
+  --problems 15|12            problems on a sheet (column sheets hold 15); default 15
+  --title TEXT                printed at the top of every page
+The set:
+  --sheets N                  1 to 1000 sheets; default 1
+  --names FILE                one sheet per name, in order, the name printed on it: a UTF-8 text
+                              file with one name a line, or a .csv file with the names in its
+                              first column (a heading such as 名前 or Name is skipped)
+  --allow-repeats             where the settings have too few problems for the set, let problems
+                              come again on other sheets (never twice on one sheet if avoidable)
+  --allow-trivial             allow × 0, × 1, + 0, − 0, ÷ 1 and 0 ÷ n
+  --seed N                    0 to 124162: the same seed and options make the same set; a new
+                              one each time by default
+  --code CODE                 remake the one sheet of a code and its answers; the code carries the
+                              sheet and set options, so give none of them
+Output:
+  --paper a4|b5               A4, or B5 as Japanese schools use it (182 x 257 mm); default a4
+  --answers after|each|none   answer pages after all sheets, after each sheet, or none;
+                              default after
+  -o FILE                     the file to write: the PDF, or the JSON with --json
+  --json                      write the set as JSON for other tools instead of a PDF (to standard
+                              output without -o): {"sheets": [{"code", "name", "problems":
+                              [{"op", "a", "b", "answer"}, ...]}, ...], ...}
+  -h, --help                  this text
+
+Exit status: 0 the set was made; 1 the file could not be written; 2 a bad option or value;
+3 the settings allow no problem, or fewer different problems than the set needs (both numbers
+are given).
+
+Example: a sheet of two-digit additions with carrying for each of the pupils in names.txt:
+  tavimo-cli make --op add --digits 2-2 --carry some --title "たし算" --names names.txt -o class.pdf
+)";
+
+template <typename T>
+struct Named {
+  std::string_view name;
+  T value;
+};
+
+constexpr std::array<Named<SheetKind>, 2> kKinds{
+    {{"normal", SheetKind::Normal}, {"column", SheetKind::Column}}};
+constexpr std::array<Named<int>, 3> kCarries{
+    {{"mixed", kCarryMixed}, {"none", kCarryNone}, {"some", kCarryRequired}}};
+// The digit-count pairs in the order of the range modes 1 to 9.
+constexpr std::array<Named<int>, 9> kDigitPairs{{{"1-2", 1},
+                                                 {"2-1", 2},
+                                                 {"2-2", 3},
+                                                 {"2-3", 4},
+                                                 {"3-2", 5},
+                                                 {"3-3", 6},
+                                                 {"3-4", 7},
+                                                 {"4-3", 8},
+                                                 {"4-4", 9}}};
+constexpr std::array<Named<SetPaper>, 2> kPapers{{{"a4", SetPaper::A4}, {"b5", SetPaper::B5}}};
+constexpr std::array<Named<AnswerOrder>, 3> kAnswerOrders{{{"after", AnswerOrder::AfterAllSheets},
+                                                           {"each", AnswerOrder::AfterEachSheet},
+                                                           {"none", AnswerOrder::None}}};
+
+template <typename T, std::size_t N>
+std::optional<T> Find(const std::array<Named<T>, N>& table, std::string_view name) {
+  for (const Named<T>& entry : table) {
+    if (entry.name == name) return entry.value;
+  }
+  return std::nullopt;
+}
+
+template <typename T, std::size_t N>
+std::string Choices(const std::array<Named<T>, N>& table) {
+  std::string text;
+  for (const Named<T>& entry : table) {
+    if (!text.empty()) text += ", ";
+    text += entry.name;
+  }
+  return text;
+}
+
+std::optional<long long> WholeNumber(std::string_view text) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Options that only the sheet and set they describe take: a code carries all of them.
+constexpr std::array<std::string_view, 11> kSetOptions{
+    "--kind",     "--op",     "--digits", "--min",           "--max",          "--carry",
+    "--problems", "--sheets", "--names",  "--allow-repeats", "--allow-trivial"};
+
+constexpr std::array<std::string_view, 15> kValueOptions{
+    "--kind",   "--op",    "--digits", "--min",  "--max",   "--carry",   "--problems", "--title",
+    "--sheets", "--names", "--seed",   "--code", "--paper", "--answers", "-o"};
+constexpr std::array<std::string_view, 2> kFlags{"--allow-repeats", "--allow-trivial"};
+constexpr std::array<std::string_view, 2> kSwitches{"--json", "--help"};
+
+class Parser {
+ public:
+  explicit Parser(std::span<const std::string_view> arguments) : arguments_(arguments) {
+    options_.request.settings.rangeMode = kDigitPairs[2].value;  // 2-2
+  }
+
+  ParsedMakeOptions Parse() {
+    for (std::size_t i = 0; i < arguments_.size(); ++i) {
+      std::string_view option = arguments_[i];
+      if (option == "-h") option = "--help";
+      if (!seen_.insert(std::string(option)).second) {
+        return Fail(std::string(option) + " is given twice");
+      }
+      if (IsFlag(option)) {
+        if (auto error = Flag(option)) return Fail(*error);
+        continue;
+      }
+      if (!option.starts_with("-")) return Fail("unexpected argument '" + Shown(option) + "'");
+      if (std::ranges::find(kValueOptions, option) == kValueOptions.end()) {
+        return Fail("unknown option '" + Shown(option) + "'");
+      }
+      if (i + 1 >= arguments_.size()) return Fail(std::string(option) + " needs a value");
+      if (auto error = Value(option, arguments_[++i])) return Fail(*error);
+    }
+    if (options_.help) return {options_, {}};
+    if (auto error = Combination()) return Fail(*error);
+    return {options_, {}};
+  }
+
+ private:
+  static bool IsFlag(std::string_view option) {
+    return std::ranges::find(kFlags, option) != kFlags.end() ||
+           std::ranges::find(kSwitches, option) != kSwitches.end();
+  }
+
+  static std::string Shown(std::string_view text) {
+    std::string shown;
+    for (char c : text.substr(0, 200)) {
+      const auto byte = static_cast<unsigned char>(c);
+      shown += byte < 0x20 || byte == 0x7f ? '?' : c;
+    }
+    return shown;
+  }
+
+  ParsedMakeOptions Fail(std::string error) { return {std::nullopt, std::move(error)}; }
+
+  std::optional<std::string> Flag(std::string_view option) {
+    if (option == "--allow-repeats") options_.request.allowRepeats = true;
+    if (option == "--allow-trivial") options_.request.choices.noTrivialProblems = false;
+    if (option == "--json") options_.json = true;
+    if (option == "--help") options_.help = true;
+    return std::nullopt;
+  }
+
+  template <typename T, std::size_t N>
+  std::optional<std::string> Pick(const std::array<Named<T>, N>& table, std::string_view option,
+                                  std::string_view value, T& into) {
+    const std::optional<T> found = Find(table, value);
+    if (!found) {
+      return std::string(option) + " is one of " + Choices(table) + ", not '" + Shown(value) + "'";
+    }
+    into = *found;
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Number(std::string_view option, std::string_view value,
+                                    long long least, long long most, long long& into) {
+    const std::optional<long long> number = WholeNumber(value);
+    if (!number || *number < least || *number > most) {
+      return std::string(option) + " takes a whole number from " + std::to_string(least) + " to " +
+             std::to_string(most) + ", not '" + Shown(value) + "'";
+    }
+    into = *number;
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Value(std::string_view option, std::string_view value) {
+    ClassSetSettings& s = options_.request.settings;
+    long long number = 0;
+    if (option == "--kind") return Pick(kKinds, option, value, s.kind);
+    if (option == "--op") {
+      const std::optional<SetOperation> operation = OperationNamed(value);
+      if (!operation) {
+        return "--op is one of add, sub, mixed, mul, div, not '" + Shown(value) + "'";
+      }
+      s.operation = *operation;
+      return std::nullopt;
+    }
+    if (option == "--digits") return Pick(kDigitPairs, option, value, s.rangeMode);
+    if (option == "--min" || option == "--max") {
+      if (auto error = Number(option, value, 0, 9999, number)) return error;
+      (option == "--min" ? s.minimum : s.maximum) = static_cast<int>(number);
+      return std::nullopt;
+    }
+    if (option == "--carry") return Pick(kCarries, option, value, s.carryMode);
+    if (option == "--problems") {
+      if (value != "15" && value != "12") {
+        return "--problems is 15 or 12, not '" + Shown(value) + "'";
+      }
+      s.problemsPerSheet = value == "15" ? 15 : 12;
+      return std::nullopt;
+    }
+    if (option == "--title") {
+      s.title = FromUtf8(value);
+      return std::nullopt;
+    }
+    if (option == "--sheets") {
+      if (auto error = Number(option, value, 1, kMaxSheets, number)) return error;
+      options_.request.sheetCount = static_cast<int>(number);
+      return std::nullopt;
+    }
+    if (option == "--names") return Text(option, value, options_.namesFile);
+    if (option == "--seed") {
+      if (auto error = Number(option, value, 0, static_cast<long long>(kSeedCount) - 1, number)) {
+        return error;
+      }
+      options_.request.seed = static_cast<std::uint64_t>(number);
+      options_.seedGiven = true;
+      return std::nullopt;
+    }
+    if (option == "--code") return Text(option, value, options_.code);
+    if (option == "--paper") return Pick(kPapers, option, value, options_.paper);
+    if (option == "--answers")
+      return Pick(kAnswerOrders, option, value, options_.print.answerOrder);
+    if (option == "-o") return Text(option, value, options_.output);
+    return "unknown option '" + Shown(option) + "'";
+  }
+
+  static std::optional<std::string> Text(std::string_view option, std::string_view value,
+                                         std::string& into) {
+    if (value.empty()) return std::string(option) + " needs a value";
+    into = value;
+    return std::nullopt;
+  }
+
+  bool Seen(std::string_view option) const { return seen_.contains(std::string(option)); }
+
+  std::optional<std::string> Combination() {
+    ClassSetSettings& s = options_.request.settings;
+    if (!options_.code.empty()) {
+      for (std::string_view option : kSetOptions) {
+        if (Seen(option)) {
+          return "--code carries the sheet's settings, choices and seed: leave out " +
+                 std::string(option);
+        }
+      }
+      if (Seen("--seed")) return "--code carries the sheet's seed: leave out --seed";
+    }
+    if (Seen("--sheets") && Seen("--names")) {
+      return "--sheets and --names do not go together: a list of names makes one sheet per name";
+    }
+    const bool freeRange = Seen("--min") || Seen("--max");
+    if (freeRange && Seen("--digits")) {
+      return "--digits and --min/--max do not go together: choose digits or a range";
+    }
+    if (freeRange && !(Seen("--min") && Seen("--max"))) {
+      return "--min and --max go together";
+    }
+    if (freeRange) {
+      s.rangeMode = kRangeFree;
+      if (s.minimum > s.maximum) {
+        return "--min " + std::to_string(s.minimum) + " is above --max " +
+               std::to_string(s.maximum);
+      }
+    }
+    const bool carries = s.operation == SetOperation::Add ||
+                         s.operation == SetOperation::Subtract ||
+                         s.operation == SetOperation::AddSubtract;
+    if (!carries && s.carryMode != kCarryMixed) {
+      return "--carry is for add, sub and mixed: multiplication and division have no carry rule";
+    }
+    if (s.kind == SheetKind::Column && s.operation == SetOperation::AddSubtract) {
+      return "--op mixed is for normal sheets: column sheets have one operation";
+    }
+    if (s.kind == SheetKind::Column && s.problemsPerSheet != 15) {
+      return "--problems 12 is for normal sheets: column sheets hold 15 problems";
+    }
+    const bool shortFirst = s.rangeMode == 1 || s.rangeMode == 4 || s.rangeMode == 7;
+    const bool takesAway = s.operation == SetOperation::Subtract ||
+                           s.operation == SetOperation::AddSubtract ||
+                           s.operation == SetOperation::Divide;
+    if (shortFirst && takesAway) {
+      return "--digits " +
+             std::string(kDigitPairs[static_cast<std::size_t>(s.rangeMode - 1)].name) +
+             " puts the shorter number first, which sub, mixed and div do not take (use 2-1, 3-2 "
+             "or 4-3)";
+    }
+    if (s.kind == SheetKind::Column && s.operation == SetOperation::Divide && s.rangeMode == 9) {
+      return "--digits 4-4 is not for column division: its divisor has at most three digits";
+    }
+    if (options_.code.empty()) {
+      // What the dialogs would never apply is refused here too.
+      if (auto error = SettingsError(s)) return error;
+    }
+    if (!options_.json && options_.output.empty()) {
+      return "-o FILE.pdf says where to write the set";
+    }
+    return std::nullopt;
+  }
+
+  std::span<const std::string_view> arguments_;
+  MakeOptions options_;
+  std::set<std::string> seen_;
+};
+
+}  // namespace
+
+ParsedMakeOptions ParseMakeOptions(std::span<const std::string_view> arguments) {
+  return Parser(arguments).Parse();
+}
+
+std::string_view MakeUsage() {
+  return kUsage;
+}
+
+}  // namespace tavimo
