@@ -9,26 +9,40 @@
 namespace tavimo {
 
 ServiceResult DrawDocument(QPagedPaintDevice& device, const PrintDocument& document,
-                           FontFaces& faces) {
+                           FontFaces& faces, const PageProgress& progress) {
   PagePainter painter(device, faces);
   DeviceTextWidths widths(device, faces);
   const std::vector<Page> pages =
       document.layOut ? document.layOut(PaperOf(device), widths) : std::vector<Page>{};
+  const int count = static_cast<int>(pages.size());
+  if (progress && !progress(0, count)) return ServiceResult::Cancelled();
   // A document without pages still comes out as one empty page, as an empty sheet does.
   if (pages.empty() && !painter.Paint(Page{})) {
     return ServiceResult::Failed(u"ページを描けません。");
   }
-  for (const Page& page : pages) {
-    if (!painter.Paint(page)) return ServiceResult::Failed(u"ページを描けません。");
+  for (int i = 0; i < count; ++i) {
+    if (!painter.Paint(pages[static_cast<std::size_t>(i)])) {
+      return ServiceResult::Failed(u"ページを描けません。");
+    }
+    if (progress && !progress(i + 1, count)) {
+      painter.Abort();
+      return ServiceResult::Cancelled();
+    }
   }
   if (!painter.End()) return ServiceResult::Failed(u"ページを書き終えられません。");
   return ServiceResult::Success();
 }
 
-std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPageSize& paper,
-                                      FontFaces& faces) {
+QPageSize PageSizeFor(const PrintDocument& document, const QPageSize& otherwise) {
+  if (!document.paper) return otherwise;
+  return QPageSize(*document.paper == PaperSize::B5 ? QPageSize::JisB5 : QPageSize::A4);
+}
+
+PdfDrawing DrawPdf(const PrintDocument& document, const QPageSize& paper, FontFaces& faces,
+                   const PageProgress& progress) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
+  ServiceResult drawn;
   {
     QPdfWriter pdf(&buffer);
     // As fine as a printer's high resolution, so that a PDF and a print come out alike.
@@ -37,9 +51,17 @@ std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPage
     pdf.setPageOrientation(QPageLayout::Portrait);
     pdf.setTitle(ToQString(document.title));
     pdf.setCreator(QStringLiteral("Tavimo"));
-    if (!DrawDocument(pdf, document, faces).Succeeded()) return std::nullopt;
+    drawn = DrawDocument(pdf, document, faces, progress);
   }
-  return buffer.data();
+  if (!drawn.Succeeded()) return {drawn, {}};
+  return {drawn, buffer.data()};
+}
+
+std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPageSize& paper,
+                                      FontFaces& faces) {
+  PdfDrawing drawing = DrawPdf(document, paper, faces, {});
+  if (!drawing.result.Succeeded()) return std::nullopt;
+  return std::move(drawing.bytes);
 }
 
 }  // namespace tavimo

@@ -52,7 +52,8 @@ ServiceResult PdfFolderPrinter::Print(const PrintDocument& document) {
 
 ServiceResult PdfFolderPrinter::WritePdf(const QString& job, const PrintDocument& document) {
   const QString path = job + QStringLiteral(".pdf");
-  const std::optional<QByteArray> pdf = DocumentPdf(document, paper_, faces_);
+  const std::optional<QByteArray> pdf =
+      DocumentPdf(document, PageSizeFor(document, paper_), faces_);
   if (!pdf) return ServiceResult::Failed(u"PDFを作れませんでした（" + FromQString(path) + u"）。");
   return WriteWholeFile(path, *pdf);
 }

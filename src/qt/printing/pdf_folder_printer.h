@@ -9,9 +9,10 @@
 namespace tavimo {
 
 // A printer whose setup dialog is always confirmed and whose jobs become PDF files in a folder:
-// FOLDER/print-001.pdf, FOLDER/print-002.pdf, … on the paper given, drawn as the system printer
-// draws them. A job is drawn in memory and written when it ends, whole or not at all; a whole
-// document that has a plain-text twin gets FOLDER/print-NNN.txt beside its PDF.
+// FOLDER/print-001.pdf, FOLDER/print-002.pdf, … on the paper given (or the one a document asks
+// for), drawn as the system printer draws them. A job is drawn in memory and written when it
+// ends, whole or not at all; a whole document that has a plain-text twin gets FOLDER/print-NNN.txt
+// beside its PDF.
 class PdfFolderPrinter final : public FolderPrinter {
  public:
   PdfFolderPrinter(QString folder, QPageSize paper, FontFaces& faces);
