@@ -71,7 +71,13 @@ void WriteControl(JsonWriter& json, const Form& form, const Control& control) {
     json.Key("text", first);
     json.String(control.text);
   }
-  if (control.kind == ControlKind::OptionButton || control.checkable) {
+  // A label's words may be the program's own, as the class-set dialog's summary of the settings.
+  if (control.kind == ControlKind::Label) {
+    json.Key("caption", first);
+    json.String(control.caption);
+  }
+  if (control.kind == ControlKind::OptionButton || control.kind == ControlKind::CheckBox ||
+      control.checkable) {
     json.Key("value", first);
     json.Bool(control.value);
   }

@@ -8,7 +8,18 @@
 
 namespace tavimo {
 
-enum class ControlKind { Label, CommandButton, TextBox, OptionButton, Frame, MenuItem, StatusBar };
+// A check box is a choice of its own, on or off, beside the option buttons of which a frame
+// selects one.
+enum class ControlKind {
+  Label,
+  CommandButton,
+  TextBox,
+  OptionButton,
+  CheckBox,
+  Frame,
+  MenuItem,
+  StatusBar
+};
 
 struct Rgb {
   std::uint8_t red, green, blue;
@@ -61,7 +72,7 @@ struct Control {
   bool defaultButton = false;
 
   bool enabled = true;
-  bool value = false;   // option buttons: selected; checkable menu items: checked
+  bool value = false;   // option buttons: selected; check boxes and checkable menu items: checked
   std::u16string text;  // text boxes and the status line
 };
 

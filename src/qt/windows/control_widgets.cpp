@@ -1,5 +1,6 @@
 #include "qt/windows/control_widgets.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,8 @@ QWidget* CreateWidget(const Control& control, QWidget* parent) {
       option->setAutoExclusive(false);
       return option;
     }
+    case ControlKind::CheckBox:
+      return new QCheckBox(parent);
     case ControlKind::Frame:
       return new QGroupBox(parent);
     case ControlKind::TextBox:
@@ -139,8 +142,11 @@ void RefreshControlWidget(QWidget& widget, const Control& control, const QFont& 
   } else {
     SetCaption(widget, ToQString(control.caption));
   }
-  if (auto* option = qobject_cast<QRadioButton*>(&widget)) {
-    if (option->isChecked() != control.value) option->setChecked(control.value);
+  // Option buttons and check boxes show what the form decided, whatever the click did to them.
+  if (qobject_cast<QRadioButton*>(&widget) != nullptr ||
+      qobject_cast<QCheckBox*>(&widget) != nullptr) {
+    auto& button = static_cast<QAbstractButton&>(widget);
+    if (button.isChecked() != control.value) button.setChecked(control.value);
   }
   if (ShownEnabled(widget) != control.enabled) widget.setEnabled(control.enabled);
   if (widget.font() != font) widget.setFont(font);

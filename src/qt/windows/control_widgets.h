@@ -11,7 +11,8 @@ class QWidget;
 namespace tavimo {
 
 // The widget that shows a control of a window's client area (not menu items, not the status
-// line): a label, push button, radio button, group box, or a one-line or multi-line text box.
+// line): a label, push button, radio button, check box, group box, or a one-line or multi-line
+// text box.
 // Geometry comes from the caller; colours and fixed looks are set here, once.
 QWidget* CreateControlWidget(const Control& control, QWidget* parent);
 
