@@ -90,6 +90,7 @@ int SheetsFrame(std::vector<Control>& c, int top) {
   Control names =
       Box(dialog::kNames, dialog::kSheetsFrame, {480, kNamesTop, kFrameWidth - 720, kNamesHeight});
   names.multiLine = true;
+  names.listFromTop = true;
   c.push_back(names);
   return top + kHeight + kGap;
 }

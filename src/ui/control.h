@@ -59,6 +59,9 @@ struct Control {
   // window has to spare, shows the end of its text (the newest problem) whenever the program
   // rewrites it, and lets Tab move on instead of taking it as text.
   bool multiLine = false;
+  // A many-line box that holds a list rather than a sheet shows the start of what the program
+  // writes into it.
+  bool listFromTop = false;
   // A menu item that shows a check mark and changes it at each click: a choice that stays on or
   // off until the window closes.
   bool checkable = false;

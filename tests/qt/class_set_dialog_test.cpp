@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -213,7 +214,11 @@ class ClassSetDialogTest : public QObject {
     const QString csv = folder.filePath(QStringLiteral("名簿.csv"));
     QFile file(csv);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("氏名,番号\r\n青木　さくら,1\r\n\"石井, はると\",2\r\n").toUtf8());
+    QString register_ = QStringLiteral("氏名,番号\r\n青木　さくら,1\r\n\"石井, はると\",2\r\n");
+    for (int pupil = 3; pupil <= 30; ++pupil) {
+      register_ += QStringLiteral("児童%1,%1\r\n").arg(pupil);
+    }
+    file.write(register_.toUtf8());
     file.close();
     FileChoice asked;
     FileDialogChooser files([] { return nullptr; },
@@ -226,8 +231,12 @@ class ClassSetDialogTest : public QObject {
     s.Click(dialog::kNormalDialog, dialog::kReadNames);
     const auto* names =
         qobject_cast<QPlainTextEdit*>(s.Widget(dialog::kNormalDialog, dialog::kNames));
-    QCOMPARE(names->toPlainText(), QStringLiteral("青木　さくら\n石井, はると"));
-    QCOMPARE(Status(s), QStringLiteral("「名簿.csv」から2人の名前を読みました。"));
+    QVERIFY(names->toPlainText().startsWith(QStringLiteral("青木　さくら\n石井, はると\n児童3\n")));
+    QCOMPARE(names->blockCount(), 30);
+    QCOMPARE(Status(s), QStringLiteral("「名簿.csv」から30人の名前を読みました。"));
+    // A list shows its first names, not its last as a sheet does.
+    QVERIFY(names->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(names->verticalScrollBar()->value(), 0);
     QVERIFY(s.FormOf(dialog::kNormalDialog)->At(dialog::kByNames).value);
     QCOMPARE(asked.suffixes, (std::vector<std::string>{"txt", "csv"}));
     TAVIMO_VERIFY_MIRRORED(s.windows, s.app);

@@ -114,7 +114,8 @@ class ClassSetDialogAnswers : public testing::TestWithParam<AnswersCase> {
     app.Start();
     app.Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
     app.Click(main_window::kNormalWindow, main_window::kClassSetItem);
-    // 1 + 1 to 10 + 10: 55 different problems, enough for three sheets.
+    // 1 + 1 to 9 + 9, a + b and b + a the same: 9 · 10 / 2 = 45 different problems, three
+    // sheets exactly.
     app.Type(dialog::kNormalDialog, dialog::kSheetCount, u"3");
   }
 

@@ -94,15 +94,15 @@ void SetCaption(QWidget& widget, const QString& caption) {
   }
 }
 
-void SetBoxText(QWidget& widget, std::u16string_view text) {
+void SetBoxText(QWidget& widget, const Control& control) {
   if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
-    const QString shown = ToQString(text);
+    const QString shown = ToQString(control.text);
     if (line->text() != shown) line->setText(shown);
   } else if (auto* box = qobject_cast<QPlainTextEdit*>(&widget)) {
-    const QString shown = ToBoxLines(text);
+    const QString shown = ToBoxLines(control.text);
     if (box->toPlainText() == shown) return;
     box->setPlainText(shown);
-    ShowEndOfSheet(*box);
+    if (!control.listFromTop) ShowEndOfSheet(*box);
   }
 }
 
@@ -138,7 +138,7 @@ QWidget* CreateControlWidget(const Control& control, QWidget* parent) {
 
 void RefreshControlWidget(QWidget& widget, const Control& control, const QFont& font) {
   if (control.kind == ControlKind::TextBox) {
-    SetBoxText(widget, control.text);
+    SetBoxText(widget, control);
   } else {
     SetCaption(widget, ToQString(control.caption));
   }

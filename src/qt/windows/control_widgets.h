@@ -18,7 +18,7 @@ QWidget* CreateControlWidget(const Control& control, QWidget* parent);
 
 // Makes the widget show what the control holds now: caption, text, selection, enabling, font. Only
 // what differs is touched, so a refresh leaves the cursor and selection of a box alone; a sheet
-// the program rewrote shows its end, where the newest problem is.
+// the program rewrote shows its end, where the newest problem is (a list, its start).
 void RefreshControlWidget(QWidget& widget, const Control& control, const QFont& font);
 
 // Puts the widget where the window's scaled design places it (a label as tall as its wrapped
