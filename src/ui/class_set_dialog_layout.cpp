@@ -182,9 +182,10 @@ int LayOut(SheetKind kind, std::vector<Control>* controls) {
   if (!normal) top = ColumnAnswersFrame(c, top);
   top = CodeFrame(c, top);
   const int bottom = Buttons(c, top);
-  // Tells the teacher why a set could not be made, or what was made.
-  c.push_back(
-      Make(dialog::kStatusLine, ControlKind::StatusBar, u"", "", {0, bottom, kClientWidth, 330}));
+  // Tells the teacher why a set could not be made, or what was made: three lines, for a narrow
+  // window and messages that carry numbers and what to do.
+  c.push_back(Make(dialog::kStatusLine, ControlKind::StatusBar, u"", "",
+                   {0, bottom, kClientWidth, 3 * 330}));
   return bottom;
 }
 
