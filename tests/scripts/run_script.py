@@ -42,7 +42,8 @@ def lookup(dump, path):
 
 def main():
     binary, script_path = sys.argv[1], sys.argv[2]
-    with open(script_path, encoding="utf-8") as f:
+    # A script may hold bytes that are no UTF-8 on purpose; they pass through as they are.
+    with open(script_path, encoding="utf-8", errors="surrogateescape") as f:
         lines = f.read().split("\n")
     seed, want_exit, want_stderr = "1", 0, None
     for line in lines:
