@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "qt/launch/screen_capture.h"
 #include "qt/windows/twips.h"
 #include "qt/windows/window_set.h"
+#include "script/message_text.h"
 #include "script/script_player.h"
 #include "ui/application.h"
 
@@ -36,15 +38,20 @@ int main(int argc, char** argv) {
   tavimo::WindowSet windows(application, [] { QCoreApplication::quit(); });
 
   if (!options.replay.isEmpty()) {
-    std::ifstream script(options.replay.toStdString(), std::ios::binary);
+    std::ifstream script(QFile::encodeName(options.replay).toStdString(), std::ios::binary);
     if (!script) {
-      std::cerr << "tavimo: cannot read " << options.replay.toStdString() << '\n';
+      std::cerr << "tavimo: cannot read '" << tavimo::ShownInMessage(options.replay.toStdString())
+                << "'\n";
       return 2;
     }
     tavimo::ScriptStage stage{application, windows, std::cout, {}};
-    if (auto error = tavimo::PlayScript(script, stage)) {
-      std::cerr << "tavimo: " << *error << '\n';
-      return 2;
+    if (const auto stop = tavimo::PlayScript(script, stage)) {
+      std::cerr << "tavimo: " << stop->reason << '\n';
+      return stop->cause == tavimo::ScriptStop::Cause::LostDump ? 1 : 2;
+    }
+    if (!std::cout.flush()) {
+      std::cerr << "tavimo: cannot write the dumps\n";
+      return 1;
     }
   }
   windows.Sync();

@@ -55,10 +55,15 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
               const DriverOptions& options, FolderOutputs* folders) {
   Driver driver(options, folders);
   ScriptStage stage = driver.Stage(out);
-  if (const auto error = PlayScript(script, stage)) {
-    out.flush();
-    err << *error << '\n';
-    return 2;
+  const std::optional<ScriptStop> stop = PlayScript(script, stage);
+  out.flush();
+  if (stop) {
+    err << stop->reason << '\n';
+    return stop->cause == ScriptStop::Cause::LostDump ? 1 : 2;
+  }
+  if (!out) {
+    err << "cannot write the dumps\n";
+    return 1;
   }
   return 0;
 }

@@ -1,10 +1,13 @@
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "cli/driver.h"
+#include "script/message_text.h"
 
 #ifdef TAVIMO_CLI_WRITES_FILES
 #include <QGuiApplication>
@@ -71,12 +74,16 @@ int main(int argc, char** argv) {
       scriptPath = argument;
       haveScript = true;
     } else {
-      return UsageError("unexpected argument '" + std::string(argument) + "'");
+      return UsageError("unexpected argument '" + tavimo::ShownInMessage(argument) + "'");
     }
   }
   std::ios::sync_with_stdio(false);
   if (scriptPath == "-") return Run(std::cin, options);
   std::ifstream script(scriptPath, std::ios::binary);
-  if (!script) return UsageError("cannot read " + scriptPath);
+  if (!script) {
+    std::cerr << "tavimo-cli: cannot read '" << tavimo::ShownInMessage(scriptPath)
+              << "': " << std::strerror(errno) << '\n';
+    return 2;
+  }
   return Run(script, options);
 }

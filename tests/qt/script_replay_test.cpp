@@ -65,12 +65,12 @@ class ScriptReplayTest : public QObject {
     ScriptStage stage{session.app, session.windows, replayDumps, [&] {
                         return OutputRecord{clipboard.Text(), printed, documents};
                       }};
-    const auto error = PlayScript(replayScript, stage);
+    const auto stop = PlayScript(replayScript, stage);
     DesktopSession::Settle();
 
     QCOMPARE(replayDumps.str(), driverDumps.str());
-    QCOMPARE(error.has_value(), status != 0);
-    if (error) QCOMPARE(*error + "\n", driverErrors.str());
+    QCOMPARE(stop.has_value(), status != 0);
+    if (stop) QCOMPARE(stop->reason + "\n", driverErrors.str());
     QCOMPARE(session.endings, session.app.HasEnded() ? 1 : 0);
   }
 
