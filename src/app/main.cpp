@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/random_source.h"
+#include "qt/documents/transfer_folders.h"
 #include "qt/launch/desktop_services.h"
 #include "qt/launch/launch_options.h"
 #include "qt/launch/screen_capture.h"
@@ -63,5 +64,7 @@ int main(int argc, char** argv) {
       QCoreApplication::exit(saved ? 0 : 1);
     });
   }
+  // Documents handed to the word processor a day ago or more have been read or saved by now.
+  tavimo::RemoveOldTransferFolders(tavimo::TransferFoldersRoot(), QDateTime::currentDateTimeUtc());
   return QApplication::exec();
 }

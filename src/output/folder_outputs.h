@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "output/document_services.h"
@@ -19,11 +20,18 @@ class FolderPrinter : public Printer, public DocumentPrinter {
   using Printer::Print;
 };
 
+// The folders may be shared: files already in them are never opened, followed or overwritten, and
+// numbering goes on after the highest number there.
 class FolderOutputs {
  public:
   virtual ~FolderOutputs() = default;
-  // Confirms the dialog and writes each job as DIR/print-001.pdf, DIR/print-002.pdf, …
-  virtual std::unique_ptr<FolderPrinter> PdfPrinter(const std::string& folder) = 0;
+  // Makes the folder when it is missing; the reason when it cannot take files (not a folder, not
+  // writable), so that a run can refuse it before it starts.
+  virtual std::optional<std::string> ReadyFolder(const std::string& folder) = 0;
+  // Confirms the dialog and writes each job as DIR/print-001.pdf, DIR/print-002.pdf, …; with
+  // sameBytesEveryRun the PDF files carry a fixed creation time instead of the clock's.
+  virtual std::unique_ptr<FolderPrinter> PdfPrinter(const std::string& folder,
+                                                    bool sameBytesEveryRun) = 0;
   // Writes each new document as DIR/document-001.odt, DIR/document-002.odt, …
   virtual std::unique_ptr<DocumentSink> DocumentFolder(const std::string& folder) = 0;
 };

@@ -56,14 +56,14 @@ class ScriptReplayTest : public QObject {
 
     // The driver's own stand-ins for printer, clipboard and word processor.
     MemoryClipboard clipboard;
-    int printed = 0, documents = 0;
+    OutputTally printed, documents;
     CountingPrinter printer(std::make_unique<CancellingPrinter>(), printed);
     CountingDocumentSink sink(std::make_unique<MemoryDocumentSink>(), documents);
     DesktopSession session(seed, std::nullopt, PlatformServices{&printer, &clipboard, &sink});
     std::ifstream replayScript(path.toStdString(), std::ios::binary);
     std::ostringstream replayDumps;
     ScriptStage stage{session.app, session.windows, replayDumps, [&] {
-                        return OutputRecord{clipboard.Text(), printed, documents};
+                        return OutputRecord{clipboard.Text(), printed.made, documents.made};
                       }};
     const auto stop = PlayScript(replayScript, stage);
     DesktopSession::Settle();
