@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -80,9 +81,12 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   if (scriptPath == "-") return Run(std::cin, options);
   std::ifstream script(scriptPath, std::ios::binary);
-  if (!script) {
+  // A folder opens as a file does and fails only when read; it is named as what it is.
+  std::error_code ignored;
+  const bool folder = std::filesystem::is_directory(scriptPath, ignored);
+  if (!script || folder) {
     std::cerr << "tavimo-cli: cannot read '" << tavimo::ShownInMessage(scriptPath)
-              << "': " << std::strerror(errno) << '\n';
+              << "': " << std::strerror(folder ? EISDIR : errno) << '\n';
     return 2;
   }
   return Run(script, options);

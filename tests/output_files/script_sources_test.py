@@ -6,6 +6,7 @@ output that cannot be written.
 
 usage: script_sources_test.py TAVIMO_CLI [unittest options]
 """
+import os
 import resource
 import subprocess
 import sys
@@ -33,10 +34,12 @@ class Case:
     stderr: str         # what standard error must hold
     dumps: int = 0      # dumps on standard output
     stdout: str = None  # a file standard output goes to instead of a pipe
+    stdin: str = None   # what standard input reads, for the script "-"
 
 
 CASES = (
-    Case("robustness: a folder as the script", "/", 2, "cannot read the script"),
+    Case("robustness: a folder as the script", "/", 2, "tavimo-cli: cannot read '/': Is a directory"),
+    Case("robustness: a folder on standard input", "-", 2, "cannot read the script", stdin="/"),
     Case("robustness: a script that does not exist", "/nonexistent/x.tavimo", 2,
          "tavimo-cli: cannot read '/nonexistent/x.tavimo': No such file or directory"),
     Case("robustness: an endless device without line ends", "/dev/zero", 2,
@@ -55,8 +58,9 @@ CASES = (
 
 def limit_memory():
     # Far more than a line of 1 MiB needs; an unbounded reader fails here rather than taking the
-    # machine's memory.
-    resource.setrlimit(resource.RLIMIT_AS, (1 << 30, 1 << 30))
+    # machine's memory. Not under a sanitizer, whose shadow memory alone is larger.
+    if not os.environ.get("TAVIMO_SANITIZE"):
+        resource.setrlimit(resource.RLIMIT_AS, (1 << 30, 1 << 30))
 
 
 class ScriptSourcesTest(unittest.TestCase):
@@ -68,13 +72,16 @@ class ScriptSourcesTest(unittest.TestCase):
                     (Path(scratch) / "script.tavimo").write_bytes(script)
                     script = str(Path(scratch) / "script.tavimo")
                 out = open(case.stdout, "wb") if case.stdout else subprocess.PIPE
+                given = os.open(case.stdin, os.O_RDONLY) if case.stdin else subprocess.DEVNULL
                 try:
-                    run = subprocess.run([CLI, "run", "--seed", "1", script], stdout=out,
-                                         stderr=subprocess.PIPE, timeout=120,
+                    run = subprocess.run([CLI, "run", "--seed", "1", script], stdin=given,
+                                         stdout=out, stderr=subprocess.PIPE, timeout=120,
                                          preexec_fn=limit_memory)
                 finally:
                     if case.stdout:
                         out.close()
+                    if case.stdin:
+                        os.close(given)
                 stderr = run.stderr.decode("utf-8")
                 self.assertEqual(run.returncode, case.status, stderr[:1000])
                 if case.stderr:

@@ -74,6 +74,19 @@ class ScriptReplayTest : public QObject {
     QCOMPARE(session.endings, session.app.HasEnded() ? 1 : 0);
   }
 
+  // --replay of a folder, or of a script that fails while it is read, stops with the reason
+  // instead of running as an empty script.
+  void aScriptThatCannotBeReadStopsTheReplay() {
+    DesktopSession session(1);
+    std::ifstream folder(TAVIMO_DRIVER_SCRIPTS, std::ios::binary);
+    std::ostringstream dumps;
+    ScriptStage stage{session.app, session.windows, dumps, {}};
+    const auto stop = PlayScript(folder, stage);
+    QVERIFY(stop.has_value());
+    QCOMPARE(stop->cause, ScriptStop::Cause::UnreadableScript);
+    QCOMPARE(dumps.str(), std::string());
+  }
+
   void launchOptions_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
