@@ -1,6 +1,21 @@
 #include "cli/driver_services.h"
 
+#include "core/sheet_text.h"
+
 namespace tavimo {
+
+namespace {
+
+ServiceResult Tallied(ServiceResult result, OutputTally& tally, bool makes) {
+  if (result.Succeeded()) {
+    if (makes) ++tally.made;
+  } else if (result.outcome != ServiceResult::Outcome::Cancelled) {
+    tally.failures.push_back(ToUtf8(result.message));
+  }
+  return result;
+}
+
+}  // namespace
 
 ServiceResult MemoryClipboard::Clear() {
   text_.clear();
@@ -13,21 +28,23 @@ ServiceResult MemoryClipboard::SetText(std::u16string_view text) {
 }
 
 ServiceResult CountingPrinter::EndDocument() {
-  ServiceResult ended = inner_->EndDocument();
-  if (ended.Succeeded()) ++count_;
-  return ended;
+  return Tallied(inner_->EndDocument(), tally_, true);
 }
 
 ServiceResult CountingPrinter::Print(const PrintDocument& document) {
-  ServiceResult printed = inner_->Print(document);
-  if (printed.Succeeded()) ++count_;
-  return printed;
+  return Tallied(inner_->Print(document), tally_, true);
+}
+
+ServiceResult CountingDocumentSink::NewDocument(std::u16string_view face) {
+  return Tallied(inner_->NewDocument(face), tally_, false);
+}
+
+ServiceResult CountingDocumentSink::PasteText(std::u16string_view text) {
+  return Tallied(inner_->PasteText(text), tally_, false);
 }
 
 ServiceResult CountingDocumentSink::Show() {
-  ServiceResult shown = inner_->Show();
-  if (shown.Succeeded()) ++count_;
-  return shown;
+  return Tallied(inner_->Show(), tally_, true);
 }
 
 }  // namespace tavimo

@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
-#include "qt/files/whole_file.h"
 #include "qt/printing/document_pdf.h"
 #include "qt/qt_text.h"
 
@@ -34,8 +33,9 @@ QString FileNameOf(const std::u16string& title) {
 }  // namespace
 
 PdfFileExport::PdfFileExport(FontFaces& faces, std::function<QWidget*()> parent,
-                             std::function<QString(QWidget*, const QString&)> chooseFile)
-    : faces_(faces), parent_(std::move(parent)), chooseFile_(std::move(chooseFile)) {
+                             std::function<QString(QWidget*, const QString&)> chooseFile,
+                             const FileBytes& disk)
+    : faces_(faces), parent_(std::move(parent)), chooseFile_(std::move(chooseFile)), disk_(disk) {
   if (!chooseFile_) chooseFile_ = AskForFile;
 }
 
@@ -48,7 +48,11 @@ ServiceResult PdfFileExport::Save(const PrintDocument& document) {
     return ServiceResult::Failed(u"PDFを作れませんでした（" +
                                  FromQString(QDir::toNativeSeparators(path)) + u"）。");
   }
-  return WriteWholeFile(path, *pdf);
+  // The file dialog has asked before a file of that name is replaced.
+  const FileWriteResult written = WriteFileWhole(path, *pdf, ExistingName::Replace, disk_);
+  if (written.Written()) return ServiceResult::Success();
+  return ServiceResult::NotWritten(u"PDFに保存できませんでした（" +
+                                   FileAndReason(path, written.reason) + u"）。");
 }
 
 }  // namespace tavimo

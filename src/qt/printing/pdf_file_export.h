@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "output/document_services.h"
+#include "qt/files/whole_file.h"
 #include "qt/font_faces.h"
 
 class QString;
@@ -13,13 +14,15 @@ namespace tavimo {
 // "PDFに保存…": the user names the file in a file dialog, which proposes the document's title (or
 // "プリント" for a document without one), so that a key saved after its sheets does not offer to
 // replace them; the document goes into it on A4, drawn as the printer draws it, and the file is
-// written whole or not at all.
+// written whole or not at all; when it cannot be, the message says so and where, and no file is
+// left there.
 class PdfFileExport final : public PdfExport {
  public:
   // chooseFile asks the user for the file, proposing a name (a QFileDialog unless a test says
   // otherwise); an empty answer is a cancel.
   PdfFileExport(FontFaces& faces, std::function<QWidget*()> parent,
-                std::function<QString(QWidget*, const QString& proposed)> chooseFile = {});
+                std::function<QString(QWidget*, const QString& proposed)> chooseFile = {},
+                const FileBytes& disk = DiskBytes());
 
   ServiceResult Save(const PrintDocument& document) override;
 
@@ -27,6 +30,7 @@ class PdfFileExport final : public PdfExport {
   FontFaces& faces_;
   std::function<QWidget*()> parent_;
   std::function<QString(QWidget*, const QString& proposed)> chooseFile_;
+  const FileBytes& disk_;
 };
 
 }  // namespace tavimo
