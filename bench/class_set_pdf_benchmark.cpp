@@ -86,7 +86,9 @@ void WholeSet(benchmark::State& bench, const ClassSetSettings& settings) {
   for (auto _ : bench) {
     const std::optional<QByteArray> pdf =
         DocumentPdf(ClassSetDocument(MakeSet(settings), {}), kA4, faces);
-    if (!pdf || !WriteWholeFile(path, *pdf).Succeeded()) bench.SkipWithError("not written");
+    if (!pdf || !WriteFileWhole(path, *pdf, ExistingName::Replace).Written()) {
+      bench.SkipWithError("not written");
+    }
   }
   SheetsPerSecond(bench);
 }
@@ -129,7 +131,9 @@ void Writing(benchmark::State& bench, const ClassSetSettings& settings) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("set.pdf"));
   for (auto _ : bench) {
-    if (!WriteWholeFile(path, pdf).Succeeded()) bench.SkipWithError("not written");
+    if (!WriteFileWhole(path, pdf, ExistingName::Replace).Written()) {
+      bench.SkipWithError("not written");
+    }
   }
   bench.counters["bytes"] = static_cast<double>(pdf.size());
   SheetsPerSecond(bench);

@@ -87,10 +87,14 @@ std::string TypedText(Bytes& bytes) {
 
 }  // namespace
 
+// Enough for a long session of a teacher making sheet after sheet; the inputs grow to tens of
+// kilobytes.
+constexpr std::size_t kMostLines = 20000;
+
 std::vector<std::string> ScriptFromBytes(const std::uint8_t* data, std::size_t size) {
   Bytes bytes(data, size);
   std::vector<std::string> lines;
-  while (!bytes.Empty() && lines.size() < 400) {
+  while (!bytes.Empty() && lines.size() < kMostLines) {
     const std::uint8_t action = bytes.Next();
     const std::string& target = Targets()[bytes.Next() % Targets().size()];
     if (action < 150) {
@@ -104,7 +108,7 @@ std::vector<std::string> ScriptFromBytes(const std::uint8_t* data, std::size_t s
     } else if (action < 242) {
       lines.push_back("dump");
     } else {
-      std::string raw = bytes.Take(bytes.Next() % 40);
+      std::string raw = bytes.Take(bytes.Next());
       std::replace(raw.begin(), raw.end(), '\n', ' ');
       lines.push_back(raw);
     }

@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 #include <fstream>
 #include <iostream>
 #include <variant>
 
 #include "core/random_source.h"
+#include "qt/documents/transfer_folders.h"
 #include "qt/launch/desktop_services.h"
 #include "qt/launch/launch_options.h"
 #include "qt/launch/qt_translations.h"
@@ -12,6 +14,7 @@
 #include "qt/windows/program_icon.h"
 #include "qt/windows/twips.h"
 #include "qt/windows/window_set.h"
+#include "script/message_text.h"
 #include "script/script_player.h"
 #include "ui/application.h"
 
@@ -40,15 +43,20 @@ int main(int argc, char** argv) {
   tavimo::WindowSet windows(application, [] { QCoreApplication::quit(); });
 
   if (!options.replay.isEmpty()) {
-    std::ifstream script(options.replay.toStdString(), std::ios::binary);
+    std::ifstream script(QFile::encodeName(options.replay).toStdString(), std::ios::binary);
     if (!script) {
-      std::cerr << "tavimo: cannot read " << options.replay.toStdString() << '\n';
+      std::cerr << "tavimo: cannot read '" << tavimo::ShownInMessage(options.replay.toStdString())
+                << "'\n";
       return 2;
     }
     tavimo::ScriptStage stage{application, windows, std::cout, {}};
-    if (auto error = tavimo::PlayScript(script, stage)) {
-      std::cerr << "tavimo: " << *error << '\n';
-      return 2;
+    if (const auto stop = tavimo::PlayScript(script, stage)) {
+      std::cerr << "tavimo: " << stop->reason << '\n';
+      return stop->cause == tavimo::ScriptStop::Cause::LostDump ? 1 : 2;
+    }
+    if (!std::cout.flush()) {
+      std::cerr << "tavimo: cannot write the dumps\n";
+      return 1;
     }
   }
   windows.Sync();
@@ -60,5 +68,7 @@ int main(int argc, char** argv) {
       QCoreApplication::exit(saved ? 0 : 1);
     });
   }
+  // Documents handed to the word processor a day ago or more have been read or saved by now.
+  tavimo::RemoveOldTransferFolders(tavimo::TransferFoldersRoot(), QDateTime::currentDateTimeUtc());
   return QApplication::exec();
 }

@@ -3,7 +3,9 @@
 #include <istream>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
+#include "script/message_text.h"
 #include "script/script_player.h"
 
 namespace tavimo {
@@ -20,7 +22,7 @@ Driver::Driver(const DriverOptions& options, FolderOutputs* folders)
   std::unique_ptr<FolderPrinter> printer = std::make_unique<CancellingPrinter>();
   if (!options.printTo.empty()) {
     if (folders == nullptr) throw std::invalid_argument("printing to a folder is not available");
-    printer = folders->PdfPrinter(options.printTo);
+    printer = folders->PdfPrinter(options.printTo, options.seed.has_value());
   }
   std::unique_ptr<DocumentSink> documents = std::make_unique<MemoryDocumentSink>();
   if (!options.documentsTo.empty()) {
@@ -52,19 +54,41 @@ std::optional<std::string> Driver::Execute(std::string_view line, std::ostream& 
 }
 
 OutputRecord Driver::Outputs() const {
-  return {clipboard_.Text(), printed_, documentsMade_};
+  return {clipboard_.Text(), printed_.made, documentsMade_.made};
 }
 
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
               const DriverOptions& options, FolderOutputs* folders) {
+  if (folders != nullptr) {
+    for (const auto& [option, folder] : {std::pair{"--print-to", options.printTo},
+                                         std::pair{"--documents-to", options.documentsTo}}) {
+      if (folder.empty()) continue;
+      if (const auto why = folders->ReadyFolder(folder)) {
+        err << "tavimo-cli: " << option << " '" << ShownInMessage(folder) << "': " << *why << '\n';
+        return 2;
+      }
+    }
+  }
   Driver driver(options, folders);
   ScriptStage stage = driver.Stage(out);
-  if (const auto error = PlayScript(script, stage)) {
-    out.flush();
-    err << *error << '\n';
-    return 2;
+  const std::optional<ScriptStop> stop = PlayScript(script, stage);
+  out.flush();
+  for (const std::string& failure : driver.PrintFailures()) {
+    err << "print job not written: " << failure << '\n';
   }
-  return 0;
+  for (const std::string& failure : driver.DocumentFailures()) {
+    err << "document not written: " << failure << '\n';
+  }
+  if (stop) {
+    err << stop->reason << '\n';
+    return stop->cause == ScriptStop::Cause::LostDump ? 1 : 2;
+  }
+  if (!out) {
+    err << "cannot write the dumps\n";
+    return 1;
+  }
+  const bool allWritten = driver.PrintFailures().empty() && driver.DocumentFailures().empty();
+  return allWritten ? 0 : 1;
 }
 
 }  // namespace tavimo

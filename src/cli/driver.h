@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/driver_services.h"
 #include "core/random_source.h"
@@ -38,6 +39,9 @@ class Driver {
   bool HasEnded() const { return application_->HasEnded(); }
   const Application& App() const { return *application_; }
   OutputRecord Outputs() const;
+  // Why each print job and each document that could not be made failed, in order.
+  const std::vector<std::string>& PrintFailures() const { return printed_.failures; }
+  const std::vector<std::string>& DocumentFailures() const { return documentsMade_.failures; }
   // The driver's application as a stage for scripts, dumping to out.
   ScriptStage Stage(std::ostream& out);
 
@@ -48,12 +52,15 @@ class Driver {
   std::unique_ptr<PdfExport> pdf_;  // only with a folder to print to
   std::unique_ptr<DocumentSink> documents_;
   AnsweringFileChooser files_;
-  int printed_ = 0;
-  int documentsMade_ = 0;
+  OutputTally printed_;
+  OutputTally documentsMade_;
   std::unique_ptr<Application> application_;
 };
 
-// Runs a whole script: 0 when it ran to its end or the program ended, 2 on an error line.
+// Runs a whole script, after making sure its folders can take files: 0 when it ran to its end or
+// the program ended with every file written; 1 when a print job or a document could not be
+// written (each reason on err) or the dumps could not be; 2 for a folder that cannot take files,
+// a script that cannot be read or a line the driver refuses, after which nothing more runs.
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
               const DriverOptions& options, FolderOutputs* folders = nullptr);
 

@@ -6,6 +6,19 @@
 
 namespace tavimo {
 
+namespace {
+
+ServiceResult Tallied(ServiceResult result, OutputTally& tally, bool makes) {
+  if (result.Succeeded()) {
+    if (makes) ++tally.made;
+  } else if (result.outcome != ServiceResult::Outcome::Cancelled) {
+    tally.failures.push_back(ToUtf8(result.message));
+  }
+  return result;
+}
+
+}  // namespace
+
 ServiceResult MemoryClipboard::Clear() {
   text_.clear();
   return ServiceResult::Success();
@@ -17,15 +30,19 @@ ServiceResult MemoryClipboard::SetText(std::u16string_view text) {
 }
 
 ServiceResult CountingPrinter::EndDocument() {
-  ServiceResult ended = inner_->EndDocument();
-  if (ended.Succeeded()) ++count_;
-  return ended;
+  return Tallied(inner_->EndDocument(), tally_, true);
 }
 
 ServiceResult CountingPrinter::Print(const PrintDocument& document) {
-  ServiceResult printed = inner_->Print(document);
-  if (printed.Succeeded()) ++count_;
-  return printed;
+  return Tallied(inner_->Print(document), tally_, true);
+}
+
+ServiceResult CountingDocumentSink::NewDocument(std::u16string_view face) {
+  return Tallied(inner_->NewDocument(face), tally_, false);
+}
+
+ServiceResult CountingDocumentSink::PasteText(std::u16string_view text) {
+  return Tallied(inner_->PasteText(text), tally_, false);
 }
 
 ChosenFile AnsweringFileChooser::ChooseAndRead(const FileChoice& choice) {
@@ -45,9 +62,7 @@ ChosenFile AnsweringFileChooser::ChooseAndRead(const FileChoice& choice) {
 }
 
 ServiceResult CountingDocumentSink::Show() {
-  ServiceResult shown = inner_->Show();
-  if (shown.Succeeded()) ++count_;
-  return shown;
+  return Tallied(inner_->Show(), tally_, true);
 }
 
 }  // namespace tavimo

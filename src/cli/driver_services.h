@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "output/clipboard.h"
 #include "output/document_services.h"
@@ -42,11 +43,19 @@ class MemoryDocumentSink final : public DocumentSink {
   ServiceResult Show() override { return ServiceResult::Success(); }
 };
 
-// Counts the print jobs that reach the end of their document, and the whole documents printed.
+// What became of the outputs the run asked for: how many were made whole, and why each one that
+// failed did.
+struct OutputTally {
+  int made = 0;
+  std::vector<std::string> failures;  // UTF-8
+};
+
+// Counts the print jobs that reach the end of their document, and the whole documents printed;
+// a job whose document cannot be ended (its file not written) is not counted but noted.
 class CountingPrinter final : public FolderPrinter {
  public:
-  CountingPrinter(std::unique_ptr<FolderPrinter> inner, int& count)
-      : inner_(std::move(inner)), count_(count) {}
+  CountingPrinter(std::unique_ptr<FolderPrinter> inner, OutputTally& tally)
+      : inner_(std::move(inner)), tally_(tally) {}
   ServiceResult ShowSetupDialog() override { return inner_->ShowSetupDialog(); }
   ServiceResult SetFontFace(std::u16string_view face) override { return inner_->SetFontFace(face); }
   ServiceResult SetFontSize(double points) override { return inner_->SetFontSize(points); }
@@ -56,7 +65,7 @@ class CountingPrinter final : public FolderPrinter {
 
  private:
   std::unique_ptr<FolderPrinter> inner_;
-  int& count_;
+  OutputTally& tally_;
 };
 
 // With a folder to print to, a PDF is saved there as the next print job (print-NNN.pdf, and its
@@ -81,18 +90,18 @@ class AnsweringFileChooser final : public FileChooser {
   std::string path_;
 };
 
-// Counts the documents that are handed over whole.
+// Counts the documents that are handed over whole, and notes why any step of one failed.
 class CountingDocumentSink final : public DocumentSink {
  public:
-  CountingDocumentSink(std::unique_ptr<DocumentSink> inner, int& count)
-      : inner_(std::move(inner)), count_(count) {}
-  ServiceResult NewDocument(std::u16string_view face) override { return inner_->NewDocument(face); }
-  ServiceResult PasteText(std::u16string_view text) override { return inner_->PasteText(text); }
+  CountingDocumentSink(std::unique_ptr<DocumentSink> inner, OutputTally& tally)
+      : inner_(std::move(inner)), tally_(tally) {}
+  ServiceResult NewDocument(std::u16string_view face) override;
+  ServiceResult PasteText(std::u16string_view text) override;
   ServiceResult Show() override;
 
  private:
   std::unique_ptr<DocumentSink> inner_;
-  int& count_;
+  OutputTally& tally_;
 };
 
 }  // namespace tavimo

@@ -1,4 +1,7 @@
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -8,6 +11,7 @@
 #include "cli/driver.h"
 #include "cli/make_command.h"
 #include "cli/make_options.h"
+#include "script/message_text.h"
 
 #ifdef TAVIMO_CLI_WRITES_FILES
 #include <QGuiApplication>
@@ -68,13 +72,22 @@ class QtSetFiles final : public tavimo::SetFiles {
     const QPageSize size(paper == tavimo::SetPaper::B5 ? QPageSize::JisB5 : QPageSize::A4);
     const std::optional<QByteArray> pdf = tavimo::DocumentPdf(document, size, faces_);
     if (!pdf) return tavimo::ServiceResult::Failed(u"the PDF could not be drawn");
-    return tavimo::WriteWholeFile(QString::fromStdString(path), *pdf);
+    return Write(*pdf, path);
   }
   tavimo::ServiceResult WriteText(const std::string& text, const std::string& path) override {
-    return tavimo::WriteWholeFile(QString::fromStdString(path), QByteArray::fromStdString(text));
+    return Write(QByteArray::fromStdString(text), path);
   }
 
  private:
+  // The file named on the command line is the user's to replace, as a shell's redirection would.
+  static tavimo::ServiceResult Write(const QByteArray& bytes, const std::string& path) {
+    const QString file = QString::fromStdString(path);
+    const tavimo::FileWriteResult written =
+        tavimo::WriteFileWhole(file, bytes, tavimo::ExistingName::Replace);
+    if (written.Written()) return tavimo::ServiceResult::Success();
+    return tavimo::ServiceResult::NotWritten(tavimo::FileAndReason(file, written.reason));
+  }
+
   tavimo::FontFaces faces_;
 };
 #else
@@ -138,13 +151,20 @@ int RunCommand(int argc, char** argv) {
       scriptPath = argument;
       haveScript = true;
     } else {
-      return UsageError("unexpected argument '" + std::string(argument) + "'");
+      return UsageError("unexpected argument '" + tavimo::ShownInMessage(argument) + "'");
     }
   }
   std::ios::sync_with_stdio(false);
   if (scriptPath == "-") return Run(std::cin, options);
   std::ifstream script(scriptPath, std::ios::binary);
-  if (!script) return UsageError("cannot read " + scriptPath);
+  // A folder opens as a file does and fails only when read; it is named as what it is.
+  std::error_code ignored;
+  const bool folder = std::filesystem::is_directory(scriptPath, ignored);
+  if (!script || folder) {
+    std::cerr << "tavimo-cli: cannot read '" << tavimo::ShownInMessage(scriptPath)
+              << "': " << std::strerror(folder ? EISDIR : errno) << '\n';
+    return 2;
+  }
   return Run(script, options);
 }
 

@@ -75,6 +75,10 @@ std::u16string FromUtf8(std::string_view utf8) {
       if ((next >> 6) != 0x2) valid = false;
       code = (code << 6) | (next & 0x3F);
     }
+    // A longer form than the character needs (overlong) would let "\xC0\xB5" pass for "5"; a
+    // surrogate is no character of its own. Both stand as U+FFFD, one for each byte.
+    constexpr char32_t kShortestFrom[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (valid && code < kShortestFrom[length]) valid = false;
     if (valid && (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))) valid = false;
     if (!valid) {
       text.push_back(u'\uFFFD');

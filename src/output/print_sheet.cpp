@@ -15,16 +15,19 @@ PrintJob PrintJobFor(SheetKind kind, SheetSide side, std::u16string_view boxText
   return job;
 }
 
-PrintOutcome PrintSheet(Printer& printer, const PrintJob& job) {
+PrintResult PrintSheet(Printer& printer, const PrintJob& job) {
   const ServiceResult dialog = printer.ShowSetupDialog();
-  if (dialog.outcome == ServiceResult::Outcome::Cancelled) return PrintOutcome::Cancelled;
-  if (!dialog.Succeeded()) return PrintOutcome::DialogFailed;
+  if (dialog.outcome == ServiceResult::Outcome::Cancelled) return {PrintOutcome::Cancelled, {}};
+  if (!dialog.Succeeded()) return {PrintOutcome::DialogFailed, {}};
   // Each of these may fail on its own (a printer that refuses the face, say); the job goes on.
   printer.SetFontFace(job.face);
   if (job.points > 0) printer.SetFontSize(job.points);
   printer.Print(job.text);
-  printer.EndDocument();
-  return PrintOutcome::Printed;
+  ServiceResult ended = printer.EndDocument();
+  if (ended.outcome == ServiceResult::Outcome::NotWritten) {
+    return {PrintOutcome::FileNotWritten, std::move(ended.message)};
+  }
+  return {PrintOutcome::Printed, {}};
 }
 
 }  // namespace tavimo

@@ -25,10 +25,16 @@ struct PrintJob {
 PrintJob PrintJobFor(SheetKind kind, SheetSide side, std::u16string_view boxText,
                      Integer problemLimit);
 
-enum class PrintOutcome { Printed, Cancelled, DialogFailed };
+enum class PrintOutcome { Printed, Cancelled, DialogFailed, FileNotWritten };
+
+struct PrintResult {
+  PrintOutcome outcome = PrintOutcome::Printed;
+  std::u16string message;  // why the file was not written, for the user
+};
 
 // One press of "印刷": the setup dialog, then face, size, text and the end of the document. A step
-// that fails is skipped and the later steps still run.
-PrintOutcome PrintSheet(Printer& printer, const PrintJob& job);
+// that fails is skipped and the later steps still run, and a printer says nothing of it; but a job
+// printed into a file that could not be written is FileNotWritten, with the reason.
+PrintResult PrintSheet(Printer& printer, const PrintJob& job);
 
 }  // namespace tavimo

@@ -7,6 +7,10 @@ namespace tavimo {
 namespace {
 
 std::u16string Explained(std::u16string_view what, const ServiceResult& failure) {
+  // A document file that could not be written says itself what and where.
+  if (failure.outcome == ServiceResult::Outcome::NotWritten) {
+    return u"ワープロへ転送できませんでした。" + failure.message;
+  }
   std::u16string message = u"ワープロへ転送できませんでした（" + std::u16string(what) + u"）。";
   if (!failure.message.empty()) message += failure.message;
   return message;
@@ -28,7 +32,9 @@ ServiceResult TransferSheet(Clipboard& clipboard, DocumentSink& sink, SheetKind 
     return ServiceResult::Failed(Explained(u"クリップボードを使えません", copied));
   }
   if (const ServiceResult pasted = sink.PasteText(text); !pasted.Succeeded()) {
-    return ServiceResult::Failed(Explained(u"文書に貼り付けられません", pasted));
+    return {pasted.outcome == ServiceResult::Outcome::NotWritten ? pasted.outcome
+                                                                 : ServiceResult::Outcome::Failed,
+            Explained(u"文書に貼り付けられません", pasted)};
   }
   const ServiceResult shown = sink.Show();
   if (!shown.Succeeded()) return ServiceResult::Failed(Explained(u"文書を開けません", shown));

@@ -1,5 +1,7 @@
 #include "script/script_line.h"
 
+#include "script/message_text.h"
+
 namespace tavimo {
 
 namespace {
@@ -13,7 +15,7 @@ std::string_view TrimTrailingSpaces(std::string_view text) {
 std::variant<ScriptLine, std::string> Target(ScriptLine line, std::string_view name) {
   const auto dot = name.find('.');
   if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) {
-    return "expected WINDOW.CONTROL, got '" + std::string(name) + "'";
+    return "expected WINDOW.CONTROL, got '" + ShownInMessage(name) + "'";
   }
   line.window = name.substr(0, dot);
   line.control = name.substr(dot + 1);
@@ -51,7 +53,7 @@ std::variant<ScriptLine, std::string> ParseScriptLine(std::string_view raw) {
   if (bareVerb == "click" || bareVerb == "blur" || bareVerb == "close" || bareVerb == "dump") {
     return "wrong arguments for '" + std::string(bareVerb) + "'";
   }
-  return "unknown command '" + std::string(bareVerb) + "'";
+  return "unknown command '" + ShownInMessage(bareVerb) + "'";
 }
 
 }  // namespace tavimo

@@ -6,6 +6,7 @@
 
 #include "core/sheet_text.h"
 #include "script/script_line.h"
+#include "script/script_reader.h"
 #include "script/script_target.h"
 
 namespace tavimo {
@@ -44,11 +45,28 @@ std::optional<std::string> PlayScriptLine(std::string_view text, ScriptStage& st
   return std::nullopt;
 }
 
-std::optional<std::string> PlayScript(std::istream& script, ScriptStage& stage) {
+std::optional<ScriptStop> PlayScript(std::istream& script, ScriptStage& stage) {
+  ScriptReader reader(script);
   std::string text;
-  for (long number = 1; !stage.application.HasEnded() && std::getline(script, text); ++number) {
+  const auto at = [&reader](std::string_view reason) {
+    return "line " + std::to_string(reader.LineNumber()) + ": " + std::string(reason);
+  };
+  while (!stage.application.HasEnded()) {
+    switch (reader.Next(text)) {
+      case ScriptReader::Read::End:
+        return std::nullopt;
+      case ScriptReader::Read::Unreadable:
+        return ScriptStop{ScriptStop::Cause::UnreadableScript, "cannot read the script"};
+      case ScriptReader::Read::TooLong:
+        return ScriptStop{ScriptStop::Cause::RefusedLine, at("line too long")};
+      case ScriptReader::Read::Line:
+        break;
+    }
     if (auto reason = PlayScriptLine(text, stage)) {
-      return "line " + std::to_string(number) + ": " + *reason;
+      return ScriptStop{ScriptStop::Cause::RefusedLine, at(*reason)};
+    }
+    if (!stage.dumps) {
+      return ScriptStop{ScriptStop::Cause::LostDump, at("cannot write the dump")};
     }
   }
   return std::nullopt;

@@ -25,8 +25,20 @@ struct ScriptStage {
 // Plays one line of a script; the reason when the line is an error.
 std::optional<std::string> PlayScriptLine(std::string_view line, ScriptStage& stage);
 
-// Plays a script line by line until its end or the program's; "line K: reason" for the first line
-// that cannot be played, after which nothing more runs.
-std::optional<std::string> PlayScript(std::istream& script, ScriptStage& stage);
+// Why a script stopped before its end.
+struct ScriptStop {
+  enum class Cause {
+    RefusedLine,       // a line the player rejects, or one too long to read
+    UnreadableScript,  // the script itself cannot be read
+    LostDump,          // a dump could not be written where the dumps go
+  };
+  Cause cause;
+  std::string reason;
+};
+
+// Plays a script line by line until its end or the program's; for the first line that cannot be
+// played "line K: reason", after which nothing more runs. A dump that cannot be written stops the
+// script too: whoever reads the dumps would otherwise take a short record for the whole.
+std::optional<ScriptStop> PlayScript(std::istream& script, ScriptStage& stage);
 
 }  // namespace tavimo

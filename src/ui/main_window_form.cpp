@@ -145,7 +145,10 @@ void MainWindowForm::PrintBox(SheetSide side) {
   Printer* printer = application_.Services().printer;
   const std::u16string& box = At(BoxOf(side)).text;
   const PrintJob job = PrintJobFor(kind_, side, box, application_.State().ProblemLimit);
-  if (printer != nullptr) PrintSheet(*printer, job);
+  if (printer == nullptr) return;
+  // A printer's failures pass in silence; a PDF file that could not be written never does.
+  const PrintResult printed = PrintSheet(*printer, job);
+  if (printed.outcome == PrintOutcome::FileNotWritten) ShowStatus(printed.message);
 }
 
 void MainWindowForm::TransferBox(SheetSide side) {

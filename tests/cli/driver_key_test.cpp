@@ -18,7 +18,8 @@ namespace {
 // A print folder that keeps the whole documents it is given, as the driver hands them over.
 class KeptDocuments final : public FolderOutputs {
  public:
-  std::unique_ptr<FolderPrinter> PdfPrinter(const std::string&) override {
+  std::optional<std::string> ReadyFolder(const std::string&) override { return std::nullopt; }
+  std::unique_ptr<FolderPrinter> PdfPrinter(const std::string&, bool) override {
     return std::make_unique<Keeper>(documents);
   }
   std::unique_ptr<DocumentSink> DocumentFolder(const std::string&) override { return nullptr; }

@@ -56,6 +56,7 @@ class FakePrinter final : public Printer {
   ServiceResult EndDocument() override { return Step("end"); }
 
   std::string failing;
+  bool failingIsAFile = false;  // the failing step fails as a file that is not written
   ServiceResult dialogAnswer = ServiceResult::Success();
   std::vector<std::string> steps;
 
@@ -63,7 +64,8 @@ class FakePrinter final : public Printer {
   ServiceResult Step(const std::string& name) {
     steps.push_back(name);
     if (name == "dialog") return dialogAnswer;
-    return name == failing ? ServiceResult::Failed(u"refused") : ServiceResult::Success();
+    if (name != failing) return ServiceResult::Success();
+    return failingIsAFile ? ServiceResult::NotWritten(u"full") : ServiceResult::Failed(u"refused");
   }
 };
 
@@ -71,20 +73,33 @@ TEST(PrintSheet, ConfirmedDialogRunsEveryStepInOrderEvenWhenOneFails) {
   for (const char* failing : {"", "face", "size", "print"}) {
     FakePrinter printer;
     printer.failing = failing;
-    EXPECT_EQ(PrintSheet(printer, {u"text", kProportionalGothic, 15}), PrintOutcome::Printed);
+    EXPECT_EQ(PrintSheet(printer, {u"text", kProportionalGothic, 15}).outcome,
+              PrintOutcome::Printed);
     EXPECT_EQ(printer.steps, (std::vector<std::string>{"dialog", "face", "size", "print", "end"}))
         << failing;
   }
 }
 
+TEST(PrintSheet, AFileNotWrittenIsToldWhereAPrinterFailureIsNot) {
+  FakePrinter printer;
+  printer.failing = "end";
+  EXPECT_EQ(PrintSheet(printer, {u"text", kProportionalGothic, 15}).outcome, PrintOutcome::Printed);
+  printer.failingIsAFile = true;
+  const PrintResult file = PrintSheet(printer, {u"text", kProportionalGothic, 15});
+  EXPECT_EQ(file.outcome, PrintOutcome::FileNotWritten);
+  EXPECT_EQ(file.message, u"full");
+}
+
 TEST(PrintSheet, CancelOrADialogFailurePrintsNothing) {
   FakePrinter cancelled;
   cancelled.dialogAnswer = ServiceResult::Cancelled();
-  EXPECT_EQ(PrintSheet(cancelled, {u"text", kProportionalGothic, 15}), PrintOutcome::Cancelled);
+  EXPECT_EQ(PrintSheet(cancelled, {u"text", kProportionalGothic, 15}).outcome,
+            PrintOutcome::Cancelled);
   EXPECT_EQ(cancelled.steps, std::vector<std::string>{"dialog"});
   FakePrinter broken;
   broken.dialogAnswer = ServiceResult::Failed(u"no printer");
-  EXPECT_EQ(PrintSheet(broken, {u"text", kProportionalGothic, 15}), PrintOutcome::DialogFailed);
+  EXPECT_EQ(PrintSheet(broken, {u"text", kProportionalGothic, 15}).outcome,
+            PrintOutcome::DialogFailed);
   EXPECT_EQ(broken.steps, std::vector<std::string>{"dialog"});
 }
 

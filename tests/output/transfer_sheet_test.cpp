@@ -42,13 +42,18 @@ class FakeSink final : public DocumentSink {
   ServiceResult Show() override { return Step("show"); }
 
   std::string failing;
+  bool failingIsAFile = false;  // the failing step is a document file that is not written
   std::vector<std::string> steps;
   std::u16string face, text;
 
  private:
   ServiceResult Step(const std::string& name) {
     steps.push_back(name);
-    return name == failing ? ServiceResult::Failed(u"理由") : ServiceResult::Success();
+    if (name != failing) return ServiceResult::Success();
+    return failingIsAFile
+               ? ServiceResult::NotWritten(
+                     u"文書のファイルを書けませんでした（/tmp/x.odt：空き容量が足りません）。")
+               : ServiceResult::Failed(u"理由");
   }
 };
 
@@ -97,6 +102,20 @@ TEST(TransferSheet, AFailingStepStopsTheTransferWithAMessageForTheUser) {
     EXPECT_TRUE(result.message.starts_with(u"ワープロへ転送できませんでした")) << c.sinkFails;
     EXPECT_EQ(sink.steps, c.steps);
   }
+}
+
+TEST(TransferSheet, ADocumentFileNotWrittenIsToldWithItsPlaceAndReason) {
+  FakeClipboard clipboard;
+  FakeSink sink;
+  sink.failing = "paste";
+  sink.failingIsAFile = true;
+  const ServiceResult result =
+      TransferSheet(clipboard, sink, SheetKind::Normal, SheetSide::Answers, u"sheet");
+  EXPECT_EQ(result.outcome, ServiceResult::Outcome::NotWritten);
+  EXPECT_EQ(result.message,
+            u"ワープロへ転送できませんでした。文書のファイルを書けませんでした（/tmp/"
+            u"x.odt：空き容量が足りません）。");
+  EXPECT_EQ(sink.steps, (std::vector<std::string>{"new", "paste"}));
 }
 
 }  // namespace

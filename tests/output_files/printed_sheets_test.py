@@ -3,7 +3,7 @@
 on B5 (the same driver on other paper), holding its leading empty lines and the box text as shown,
 in the face and size of its kind.
 
-usage: printed_sheets_test.py TAVIMO_CLI PAPER_DRIVER [unittest options]
+usage: printed_sheets_test.py TAVIMO_CLI PAPER_DRIVER FAILING_DISK_DRIVER [unittest options]
 """
 import os
 import sys
@@ -111,4 +111,4 @@ class PrintedSheetsTest(unittest.TestCase):
 
 if __name__ == "__main__":
     CLI, PAPER_DRIVER = sys.argv[1], sys.argv[2]
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[4:])

@@ -4,7 +4,7 @@ OpenDocument file whose text is exactly the box text as shown (a note typed into
 included), asks for the sheet's face for Japanese text as for Western, and leaves the clipboard
 holding the text.
 
-usage: transferred_documents_test.py TAVIMO_CLI PAPER_DRIVER [unittest options]
+usage: transferred_documents_test.py TAVIMO_CLI PAPER_DRIVER FAILING_DISK_DRIVER [unittest options]
 """
 import sys
 import tempfile
@@ -45,4 +45,4 @@ class TransferredDocumentsTest(unittest.TestCase):
 
 if __name__ == "__main__":
     CLI = sys.argv[1]
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[4:])

@@ -3,7 +3,7 @@
 of its own) reads exactly the box text back, and sets the whole sheet, Japanese text included,
 in the face the document asks for, so that a column sheet stays in line.
 
-usage: word_processor_test.py TAVIMO_CLI PAPER_DRIVER [unittest options]
+usage: word_processor_test.py TAVIMO_CLI PAPER_DRIVER FAILING_DISK_DRIVER [unittest options]
 """
 import shutil
 import subprocess
@@ -62,4 +62,4 @@ class WordProcessorTest(unittest.TestCase):
 
 if __name__ == "__main__":
     CLI = sys.argv[1]
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[4:])

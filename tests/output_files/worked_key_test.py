@@ -4,7 +4,7 @@ folder: print-NNN.pdf laid over the problem sheet printed just before it, on A4 
 on the B5 of Japanese schools (the same driver on other paper), and print-NNN.txt beside it, the
 same key as text art.
 
-usage: worked_key_test.py TAVIMO_CLI PAPER_DRIVER [unittest options]
+usage: worked_key_test.py TAVIMO_CLI PAPER_DRIVER FAILING_DISK_DRIVER [unittest options]
 """
 import re
 import sys
@@ -152,4 +152,4 @@ class WorkedKeyTest(unittest.TestCase):
 
 if __name__ == "__main__":
     CLI, PAPER_DRIVER = sys.argv[1], sys.argv[2]
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[4:])

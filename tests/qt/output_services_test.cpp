@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "desktop_session.h"
+#include "failing_disk.h"
 #include "output/print_sheet.h"
 #include "output/transfer_sheet.h"
 #include "qt/documents/document_folder.h"
@@ -136,7 +137,7 @@ class OutputServicesTest : public QObject {
     });
     const PrintJob job =
         PrintJobFor(SheetKind::Normal, SheetSide::Problems, u"（１）　１　＋　２", 15);
-    const PrintOutcome outcome = PrintSheet(printer, job);
+    const PrintOutcome outcome = PrintSheet(printer, job).outcome;
 
     QVERIFY2(!pageRange, "the print-setup form offers no page range");
     QVERIFY2(!copies, "the print-setup form offers no copy count");
@@ -163,7 +164,7 @@ class OutputServicesTest : public QObject {
     FontFaces faces;
     PdfFolderPrinter printer(folder.path(), QPageSize(QPageSize::A4), faces);
     const PrintJob job{text.toStdU16String(), kProportionalGothic, 15};
-    QCOMPARE(PrintSheet(printer, job), PrintOutcome::Printed);
+    QCOMPARE(PrintSheet(printer, job).outcome, PrintOutcome::Printed);
     const QString pdf = folder.filePath(QStringLiteral("print-001.pdf"));
     QCOMPARE(PageCount(pdf), pages);
     QString ink;
@@ -221,6 +222,58 @@ class OutputServicesTest : public QObject {
         QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
             .contains(QStringLiteral("置き換えますか")));
     QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("印刷"));
+  }
+
+  // "印刷" into a PDF file chosen in the print dialog: the job is drawn in memory and written
+  // whole, or, on a disk that fails, the status line says what and where, and an earlier file of
+  // that name stays as it was.
+  void printingIntoAPdfFileIsWrittenWholeOrTold_data() {
+    QTest::addColumn<bool>("diskFails");
+    QTest::newRow("nominal: the file is written") << false;
+    QTest::newRow("robustness: the disk is full") << true;
+  }
+  void printingIntoAPdfFileIsWrittenWholeOrTold() {
+    QFETCH(bool, diskFails);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("印刷.pdf"));
+    QFile earlier(pdf);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    QPrinter qprinter(QPrinter::HighResolution);
+    qprinter.setOutputFormat(QPrinter::PdfFormat);
+    qprinter.setOutputFileName(pdf);
+    FontFaces faces;
+    const FailingDisk full(FailingDisk::At::Write);
+    SystemPrinter printer(
+        qprinter, faces, [] { return nullptr; }, diskFails ? full : DiskBytes());
+    DesktopSession session(1, std::nullopt, PlatformServices{.printer = &printer});
+    session.Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
+    session.Click(main_window::kNormalWindow, main_window::kNext);
+    WhenDialogOpens([&](QWidget& dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(&dialog);
+      QVERIFY(print != nullptr);
+      print->findChild<QComboBox*>(QStringLiteral("printers"))
+          ->setCurrentIndex(print->findChild<QComboBox*>(QStringLiteral("printers"))->count() - 1);
+      print->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+      print->accept();
+    });
+    session.Click(main_window::kNormalWindow, main_window::kPrintProblems);
+
+    const QString status = session.Window(main_window::kNormalWindow)->StatusLine()->text();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"印刷.pdf"});
+    if (diskFails) {
+      QCOMPARE(status, QStringLiteral("PDFに印刷できませんでした（") +
+                           QDir::toNativeSeparators(pdf) +
+                           QStringLiteral("：空き容量が足りません）。"));
+      QFile kept(pdf);
+      QVERIFY(kept.open(QIODevice::ReadOnly));
+      QCOMPARE(kept.readAll(), QByteArray("earlier"));
+    } else {
+      QCOMPARE(status, QString());
+      const Form& window = *session.FormOf(main_window::kNormalWindow);
+      QCOMPARE(PageInk(pdf, 1), InkOf(window.Find(main_window::kProblemSheet)->text));
+    }
   }
 
   // From the main window's menu: the problem sheet on page 1, the answer sheet on page 2, each

@@ -56,7 +56,7 @@ class ScriptReplayTest : public QObject {
 
     // The driver's own stand-ins for printer, clipboard, word processor and file dialog.
     MemoryClipboard clipboard;
-    int printed = 0, documents = 0;
+    OutputTally printed, documents;
     CountingPrinter printer(std::make_unique<CancellingPrinter>(), printed);
     CountingDocumentSink sink(std::make_unique<MemoryDocumentSink>(), documents);
     AnsweringFileChooser files("");
@@ -69,15 +69,28 @@ class ScriptReplayTest : public QObject {
     std::ifstream replayScript(path.toStdString(), std::ios::binary);
     std::ostringstream replayDumps;
     ScriptStage stage{session.app, session.windows, replayDumps, [&] {
-                        return OutputRecord{clipboard.Text(), printed, documents};
+                        return OutputRecord{clipboard.Text(), printed.made, documents.made};
                       }};
-    const auto error = PlayScript(replayScript, stage);
+    const auto stop = PlayScript(replayScript, stage);
     DesktopSession::Settle();
 
     QCOMPARE(replayDumps.str(), driverDumps.str());
-    QCOMPARE(error.has_value(), status != 0);
-    if (error) QCOMPARE(*error + "\n", driverErrors.str());
+    QCOMPARE(stop.has_value(), status != 0);
+    if (stop) QCOMPARE(stop->reason + "\n", driverErrors.str());
     QCOMPARE(session.endings, session.app.HasEnded() ? 1 : 0);
+  }
+
+  // --replay of a folder, or of a script that fails while it is read, stops with the reason
+  // instead of running as an empty script.
+  void aScriptThatCannotBeReadStopsTheReplay() {
+    DesktopSession session(1);
+    std::ifstream folder(TAVIMO_DRIVER_SCRIPTS, std::ios::binary);
+    std::ostringstream dumps;
+    ScriptStage stage{session.app, session.windows, dumps, {}};
+    const auto stop = PlayScript(folder, stage);
+    QVERIFY(stop.has_value());
+    QCOMPARE(stop->cause, ScriptStop::Cause::UnreadableScript);
+    QCOMPARE(dumps.str(), std::string());
   }
 
   void launchOptions_data() {

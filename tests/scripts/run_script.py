@@ -61,7 +61,8 @@ def differences(got, want, path=""):
 
 def main():
     binary, script_path = sys.argv[1], sys.argv[2]
-    with open(script_path, encoding="utf-8") as f:
+    # A script may hold bytes that are no UTF-8 on purpose; they pass through as they are.
+    with open(script_path, encoding="utf-8", errors="surrogateescape") as f:
         lines = f.read().split("\n")
     seed, want_exit, want_stderr, twin = "1", 0, None, None
     for line in lines:

@@ -1,6 +1,5 @@
 #include "qt/documents/open_document_text.h"
 
-#include <QSaveFile>
 #include <QStringList>
 #include <QXmlStreamWriter>
 
@@ -161,8 +160,6 @@ QByteArray Manifest() {
   return bytes;
 }
 
-const std::u16string kCannotWrite = u"文書のファイルを書けません。";
-
 }  // namespace
 
 std::optional<QByteArray> OpenDocumentText(std::u16string_view text, const QString& face) {
@@ -170,20 +167,6 @@ std::optional<QByteArray> OpenDocumentText(std::u16string_view text, const QStri
                      {QStringLiteral("content.xml"), Content(text, face)},
                      {QStringLiteral("styles.xml"), Styles(face)},
                      {QStringLiteral("META-INF/manifest.xml"), Manifest()}});
-}
-
-ServiceResult WriteOpenDocumentText(const QString& path, std::u16string_view text,
-                                    const QString& face) {
-  const std::optional<QByteArray> package = OpenDocumentText(text, face);
-  if (!package) return ServiceResult::Failed(kCannotWrite);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return ServiceResult::Failed(kCannotWrite);
-  if (file.write(*package) != package->size() || !file.flush()) {
-    file.cancelWriting();
-    return ServiceResult::Failed(kCannotWrite);
-  }
-  if (!file.commit()) return ServiceResult::Failed(kCannotWrite);
-  return ServiceResult::Success();
 }
 
 }  // namespace tavimo

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "output/service_result.h"
-
 namespace tavimo {
 
 // The text as an OpenDocument text package (.odt): one paragraph per line (each CR LF ends one),
@@ -14,9 +12,5 @@ namespace tavimo {
 // text as well as Western, so that a word processor lines the sheet up as the program does. The
 // same text and face always give the same bytes. Nothing when the package cannot be made.
 std::optional<QByteArray> OpenDocumentText(std::u16string_view text, const QString& face);
-
-// Writes that package as a file.
-ServiceResult WriteOpenDocumentText(const QString& path, std::u16string_view text,
-                                    const QString& face);
 
 }  // namespace tavimo

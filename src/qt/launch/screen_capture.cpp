@@ -1,12 +1,15 @@
 #include "qt/launch/screen_capture.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
+
+#include "qt/files/whole_file.h"
 
 namespace tavimo {
 
@@ -29,8 +32,11 @@ bool AllVisibleWindowsExposed() {
 
 void Grab(const QString& file, const std::function<void(bool)>& done) {
   QScreen* screen = QGuiApplication::primaryScreen();
-  const bool saved = screen != nullptr && screen->grabWindow(0).save(file);
-  done(saved);
+  QByteArray png;
+  QBuffer buffer(&png);
+  const bool drawn = screen != nullptr && buffer.open(QIODevice::WriteOnly) &&
+                     screen->grabWindow(0).save(&buffer, "PNG");
+  done(drawn && WriteFileWhole(file, png, ExistingName::Replace).Written());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 
 #include "qt/printing/page_painter.h"
+#include "qt/printing/pdf_creation_date.h"
 #include "qt/qt_text.h"
 
 namespace tavimo {
@@ -38,8 +39,10 @@ QPageSize PageSizeFor(const PrintDocument& document, const QPageSize& otherwise)
   return QPageSize(*document.paper == PaperSize::B5 ? QPageSize::JisB5 : QPageSize::A4);
 }
 
-PdfDrawing DrawPdf(const PrintDocument& document, const QPageSize& paper, FontFaces& faces,
-                   const PageProgress& progress) {
+namespace {
+
+PdfDrawing DrawnPdf(const PrintDocument& document, FontFaces& faces,
+                    const std::function<void(QPdfWriter&)>& setUp, const PageProgress& progress) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   ServiceResult drawn;
@@ -47,8 +50,7 @@ PdfDrawing DrawPdf(const PrintDocument& document, const QPageSize& paper, FontFa
     QPdfWriter pdf(&buffer);
     // As fine as a printer's high resolution, so that a PDF and a print come out alike.
     pdf.setResolution(1200);
-    pdf.setPageSize(paper);
-    pdf.setPageOrientation(QPageLayout::Portrait);
+    setUp(pdf);
     pdf.setTitle(ToQString(document.title));
     pdf.setCreator(QStringLiteral("Tavimo"));
     drawn = DrawDocument(pdf, document, faces, progress);
@@ -57,9 +59,31 @@ PdfDrawing DrawPdf(const PrintDocument& document, const QPageSize& paper, FontFa
   return {drawn, buffer.data()};
 }
 
+void SetPortrait(QPdfWriter& writer, const QPageSize& paper) {
+  writer.setPageSize(paper);
+  writer.setPageOrientation(QPageLayout::Portrait);
+}
+
+}  // namespace
+
+PdfDrawing DrawPdf(const PrintDocument& document, const QPageSize& paper, FontFaces& faces,
+                   const PageProgress& progress) {
+  return DrawnPdf(
+      document, faces, [&](QPdfWriter& writer) { SetPortrait(writer, paper); }, progress);
+}
+
 std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPageSize& paper,
-                                      FontFaces& faces) {
+                                      FontFaces& faces, const std::optional<QDateTime>& created) {
   PdfDrawing drawing = DrawPdf(document, paper, faces, {});
+  if (!drawing.result.Succeeded()) return std::nullopt;
+  if (created) return WithCreationDate(drawing.bytes, *created);
+  return std::move(drawing.bytes);
+}
+
+std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPageLayout& layout,
+                                      FontFaces& faces) {
+  PdfDrawing drawing =
+      DrawnPdf(document, faces, [&](QPdfWriter& writer) { writer.setPageLayout(layout); }, {});
   if (!drawing.result.Succeeded()) return std::nullopt;
   return std::move(drawing.bytes);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QPageLayout>
 #include <QPageSize>
 #include <functional>
 #include <optional>
@@ -25,8 +27,16 @@ ServiceResult DrawDocument(QPagedPaintDevice& device, const PrintDocument& docum
 QPageSize PageSizeFor(const PrintDocument& document, const QPageSize& otherwise);
 
 // The document as one PDF file's bytes, portrait on the paper given, drawn in memory: nothing
-// reaches a file or the print system until it is whole. Nothing when it cannot be drawn.
+// reaches a file or the print system until it is whole. The file says it was made at created
+// when that is given (so that a seeded run gives the same bytes every time), at the clock's time
+// otherwise. Nothing when it cannot be drawn.
 std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPageSize& paper,
+                                      FontFaces& faces,
+                                      const std::optional<QDateTime>& created = std::nullopt);
+
+// The same on a page layout (paper, orientation, margins): that of a printer the user set up to
+// print into a PDF file.
+std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPageLayout& layout,
                                       FontFaces& faces);
 
 // The same, told how far it got: the bytes when drawn whole, else why not (or that progress

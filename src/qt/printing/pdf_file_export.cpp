@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
-#include "qt/files/whole_file.h"
 #include "qt/printing/document_pdf.h"
 #include "qt/printing/drawing_progress.h"
 #include "qt/qt_text.h"
@@ -36,11 +35,13 @@ QString FileNameOf(const std::u16string& title) {
 
 PdfFileExport::PdfFileExport(FontFaces& faces, std::function<QWidget*()> parent,
                              std::function<QString(QWidget*, const QString&)> chooseFile,
-                             std::function<PageProgress(QWidget*)> progressFor)
+                             std::function<PageProgress(QWidget*)> progressFor,
+                             const FileBytes& disk)
     : faces_(faces),
       parent_(std::move(parent)),
       chooseFile_(std::move(chooseFile)),
-      progressFor_(std::move(progressFor)) {
+      progressFor_(std::move(progressFor)),
+      disk_(disk) {
   if (!chooseFile_) chooseFile_ = AskForFile;
   if (!progressFor_) progressFor_ = [](QWidget* window) { return ProgressBar(window); };
 }
@@ -57,7 +58,11 @@ ServiceResult PdfFileExport::Save(const PrintDocument& document) {
     return ServiceResult::Failed(u"PDFを作れませんでした（" +
                                  FromQString(QDir::toNativeSeparators(path)) + u"）。");
   }
-  return WriteWholeFile(path, pdf.bytes);
+  // The file dialog has asked before a file of that name is replaced.
+  const FileWriteResult written = WriteFileWhole(path, pdf.bytes, ExistingName::Replace, disk_);
+  if (written.Written()) return ServiceResult::Success();
+  return ServiceResult::NotWritten(u"PDFに保存できませんでした（" +
+                                   FileAndReason(path, written.reason) + u"）。");
 }
 
 }  // namespace tavimo

@@ -10,8 +10,40 @@
 
 namespace tavimo {
 
-SystemPrinter::SystemPrinter(QPrinter& printer, FontFaces& faces, std::function<QWidget*()> parent)
-    : printer_(printer), faces_(faces), steps_(faces), parent_(std::move(parent)) {}
+SystemPrinter::SystemPrinter(QPrinter& printer, FontFaces& faces, std::function<QWidget*()> parent,
+                             const FileBytes& disk)
+    : printer_(printer), faces_(faces), steps_(faces), parent_(std::move(parent)), disk_(disk) {}
+
+bool SystemPrinter::PrintsToFile() const {
+  return printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
+}
+
+ServiceResult SystemPrinter::Print(std::u16string_view text) {
+  if (!PrintsToFile()) return steps_.Print(printer_, text);
+  fileTexts_.push_back({std::u16string(text), steps_.Face(), steps_.Points()});
+  return ServiceResult::Success();
+}
+
+ServiceResult SystemPrinter::EndDocument() {
+  if (fileTexts_.empty()) return steps_.EndDocument();
+  SheetPages texts = std::move(fileTexts_);
+  fileTexts_.clear();
+  return WriteFile(SheetsDocument(std::move(texts)));
+}
+
+ServiceResult SystemPrinter::WriteFile(const PrintDocument& document) {
+  const QString path = printer_.outputFileName();
+  const std::optional<QByteArray> pdf = DocumentPdf(document, printer_.pageLayout(), faces_);
+  if (!pdf) {
+    return ServiceResult::NotWritten(u"PDFに印刷できませんでした（" +
+                                     FileAndReason(path, u"ページを描けません") + u"）。");
+  }
+  // The print dialog has asked before a file of that name is replaced.
+  const FileWriteResult written = WriteFileWhole(path, *pdf, ExistingName::Replace, disk_);
+  if (written.Written()) return ServiceResult::Success();
+  return ServiceResult::NotWritten(u"PDFに印刷できませんでした（" +
+                                   FileAndReason(path, written.reason) + u"）。");
+}
 
 ServiceResult SystemPrinter::ShowSetupDialog() {
   QPrintDialog dialog(&printer_, parent_ ? parent_() : nullptr);
@@ -41,6 +73,7 @@ ServiceResult SystemPrinter::Print(const PrintDocument& document) {
   const DocumentPaper paper(printer_, document);
   const ServiceResult dialog = ShowSetupDialog();
   if (!dialog.Succeeded()) return dialog;
+  if (PrintsToFile()) return WriteFile(document);
   return DrawDocument(printer_, document, faces_, ProgressBar(parent_ ? parent_() : nullptr));
 }
 

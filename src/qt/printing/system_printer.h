@@ -5,6 +5,7 @@
 
 #include "output/document_services.h"
 #include "output/printer.h"
+#include "qt/files/whole_file.h"
 #include "qt/printing/printer_steps.h"
 
 class QWidget;
@@ -17,23 +18,32 @@ namespace tavimo {
 class SystemPrinter final : public Printer, public DocumentPrinter {
  public:
   // parent gives the window the dialog belongs to when it opens (null: none).
-  SystemPrinter(QPrinter& printer, FontFaces& faces, std::function<QWidget*()> parent);
+  SystemPrinter(QPrinter& printer, FontFaces& faces, std::function<QWidget*()> parent,
+                const FileBytes& disk = DiskBytes());
 
   ServiceResult ShowSetupDialog() override;
   ServiceResult SetFontFace(std::u16string_view face) override { return steps_.SetFontFace(face); }
   ServiceResult SetFontSize(double points) override { return steps_.SetFontSize(points); }
-  ServiceResult Print(std::u16string_view text) override { return steps_.Print(printer_, text); }
-  ServiceResult EndDocument() override { return steps_.EndDocument(); }
+  ServiceResult Print(std::u16string_view text) override;
+  ServiceResult EndDocument() override;
 
   // DocumentPrinter: the setup dialog, offering the document's own paper when it has one, then
   // every page of the document, a long one with its progress and a way to stop it.
   ServiceResult Print(const PrintDocument& document) override;
 
  private:
+  // Whether the user chose a PDF file in the dialog rather than a printer. QPrinter would write
+  // such a file as it draws, straight under its name, and say nothing when the disk is full; the
+  // job is drawn in memory instead and written whole or not at all.
+  bool PrintsToFile() const;
+  ServiceResult WriteFile(const PrintDocument& document);
+
   QPrinter& printer_;
   FontFaces& faces_;
   PrinterSteps steps_;
   std::function<QWidget*()> parent_;
+  const FileBytes& disk_;
+  SheetPages fileTexts_;
 };
 
 }  // namespace tavimo
