@@ -71,8 +71,7 @@ void WriteControl(JsonWriter& json, const Form& form, const Control& control) {
     json.Key("text", first);
     json.String(control.text);
   }
-  // A label's words may be the program's own, as the class-set dialog's summary of the settings.
-  if (control.kind == ControlKind::Label) {
+  if (control.captionWritten) {
     json.Key("caption", first);
     json.String(control.caption);
   }

@@ -56,6 +56,7 @@ int SettingsFrame(std::vector<Control>& c, int top) {
   Control summary = Make(dialog::kSettingsSummary, ControlKind::Label, u"", dialog::kSettingsFrame,
                          {240, 270, 5040, 540});
   summary.font.bold = false;
+  summary.captionWritten = true;
   c.push_back(summary);
   c.push_back(Button(dialog::kChangeSettings, u"数の設定…", dialog::kSettingsFrame,
                      {5400, 300, 1320, 420}));
@@ -172,6 +173,7 @@ int LayOut(SheetKind kind, std::vector<Control>* controls) {
                          normal ? u"まとめて作成（普通）" : u"まとめて作成（筆算）", "",
                          {120, 90, 6000, 375}, 14.25);
   heading.foreColor = normal ? kNavy : kDarkRed;
+  heading.captionWritten = true;
   c.push_back(heading);
   int top = 510;
   top = SettingsFrame(c, top);

@@ -65,6 +65,9 @@ struct Control {
   // A menu item that shows a check mark and changes it at each click: a choice that stays on or
   // off until the window closes.
   bool checkable = false;
+  // A label whose words the program chooses as it runs (a summary of the settings in force, a
+  // heading that names the kind of sheet), not only as designed; the driver's dump gives them.
+  bool captionWritten = false;
 
   // The keyboard. accessKey: the letter that reaches a menu item with Alt, shown after its caption
   // as "(S)". shortcut: the keys that press the control or choose the item from anywhere in its
