@@ -8,6 +8,7 @@
 #include "core/sheet_header.h"
 #include "core/sheet_text.h"
 #include "ui/application.h"
+#include "ui/class_set_dialog_layout.h"
 #include "ui/main_window_controls.h"
 #include "ui/main_window_layout.h"
 #include "ui/settings_dialog_layout.h"
@@ -27,6 +28,11 @@ const std::vector<std::string>& Targets() {
     for (SheetKind kind : {SheetKind::Normal, SheetKind::Column}) {
       for (const Control& control : SettingsDialogControls(kind)) {
         add(SettingsDialogName(kind), control.name);
+      }
+    }
+    for (SheetKind kind : {SheetKind::Normal, SheetKind::Column}) {
+      for (const Control& control : ClassSetDialogControls(kind)) {
+        add(ClassSetDialogName(kind), control.name);
       }
     }
     for (SheetKind kind : {SheetKind::Normal, SheetKind::Column}) {

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   const auto& options = std::get<tavimo::LaunchOptions>(parsed);
 
   tavimo::RunRandom random(options.seed);
-  tavimo::DesktopServices services;
+  tavimo::DesktopServices services(options.openFile);
   tavimo::Application application(random.Source(),
                                   tavimo::ScreenInTwips(*QGuiApplication::primaryScreen()),
                                   services.Services());

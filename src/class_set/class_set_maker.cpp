@@ -91,6 +91,7 @@ RemadeSheet RemakeSheet(std::string_view code) {
   if (!read.fields) {
     remade.outcome = RemadeSheet::Outcome::BadCode;
     remade.reason = read.error;
+    remade.fault = read.fault;
     return remade;
   }
   const SheetCodeFields& fields = *read.fields;

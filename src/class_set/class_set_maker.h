@@ -54,6 +54,7 @@ struct RemadeSheet {
   };
   Outcome outcome = Outcome::Remade;
   std::string reason;
+  CodeFault fault;  // BadCode: the reason in parts
   ClassSetSettings settings;
   SetChoices choices;
   std::uint64_t seed = 0;

@@ -19,15 +19,17 @@ int WeightedSum(std::span<const int> symbols) {
   return sum;
 }
 
-int ValueOfSymbol(char typed) {
-  const char upper = typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed;
-  const std::size_t at = kCodeAlphabet.find(upper);
+int ValueOfSymbol(char16_t typed) {
+  if (typed >= 0x80) return -1;
+  const char16_t upper =
+      typed >= u'a' && typed <= u'z' ? static_cast<char16_t>(typed - u'a' + u'A') : typed;
+  const std::size_t at = kCodeAlphabet.find(static_cast<char>(upper));
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
 // A code typed with a Japanese input method comes in full-width forms (ＫＭ７Ｑ), its hyphens as
 // the long vowel mark (ー) or a minus sign, its spaces ideographic: the same code to the eye.
-std::string HalfWidth(std::string_view typed) {
+std::u16string HalfWidth(std::string_view typed) {
   std::u16string text = FromUtf8(typed);
   for (char16_t& c : text) {
     if (c >= u'\uFF01' && c <= u'\uFF5E') {
@@ -38,13 +40,18 @@ std::string HalfWidth(std::string_view typed) {
       c = u' ';
     }
   }
-  return ToUtf8(text);
+  return text;
 }
 
-std::string Shown(char typed) {
-  const auto byte = static_cast<unsigned char>(typed);
-  if (byte >= 0x21 && byte < 0x7f) return std::string("'") + typed + "'";
+std::string Shown(char16_t typed) {
+  if (typed >= 0x21 && typed < 0x7f) return std::string("'") + static_cast<char>(typed) + "'";
   return "a character that is not a plain letter or digit";
+}
+
+// The character that starts at text[at], a surrogate pair kept whole.
+std::string CharacterAt(std::u16string_view text, std::size_t at) {
+  const bool pair = text[at] >= 0xD800 && text[at] <= 0xDBFF && at + 1 < text.size();
+  return ToUtf8(text.substr(at, pair ? 2 : 1));
 }
 
 }  // namespace
@@ -68,22 +75,31 @@ std::string WriteCodeSymbols(std::span<const int> data) {
 
 TypedCodeSymbols ReadCodeSymbols(std::string_view typed, std::size_t dataLength) {
   std::vector<int> symbols;
-  for (char c : HalfWidth(typed)) {
-    if (c == ' ' || c == '-') continue;
+  const std::u16string text = HalfWidth(typed);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u' ' || c == u'-') continue;
     const int value = ValueOfSymbol(c);
-    if (value < 0) return {{}, Shown(c) + " is not used in sheet codes"};
+    if (value < 0) {
+      return {{},
+              Shown(c) + " is not used in sheet codes",
+              {CodeFault::Kind::UnusedCharacter, CharacterAt(text, i), 0}};
+    }
     symbols.push_back(value);
   }
   if (symbols.size() != dataLength + 1) {
     return {{},
             "a sheet code has " + std::to_string(dataLength + 1) +
-                " letters and digits, this one " + std::to_string(symbols.size())};
+                " letters and digits, this one " + std::to_string(symbols.size()),
+            {CodeFault::Kind::WrongLength, {}, symbols.size()}};
   }
   if (WeightedSum(symbols) != 0) {
-    return {{}, "the code does not check: a symbol is mistyped or two are swapped"};
+    return {{},
+            "the code does not check: a symbol is mistyped or two are swapped",
+            {CodeFault::Kind::DoesNotCheck, {}, 0}};
   }
   symbols.pop_back();
-  return {std::move(symbols), {}};
+  return {std::move(symbols), {}, {}};
 }
 
 }  // namespace tavimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,12 +23,28 @@ int CheckSymbolOf(std::span<const int> data);
 // hyphens: "K7AM-4XRT-2PWH-9C".
 std::string WriteCodeSymbols(std::span<const int> data);
 
+// Why a typed code is none, for a message in the user's words.
+struct CodeFault {
+  enum class Kind {
+    None,
+    UnusedCharacter,  // character: the first one that no code has (UTF-8, as typed)
+    WrongLength,      // symbols: how many letters and digits the code has
+    DoesNotCheck,     // a symbol mistyped, or two swapped
+    NamesNoSheet,     // the code checks, but no set could have printed it
+  };
+  Kind kind = Kind::None;
+  std::string character;
+  std::size_t symbols = 0;
+};
+
 // The data symbols of a typed code, without its check symbol; lowercase letters, spaces and
 // hyphens are accepted, and their full-width forms as a Japanese input method types them (the
-// hyphen also as ー or −). On failure, error says why and data is empty.
+// hyphen also as ー or −). On failure, error says why, fault the same in parts, and data is
+// empty.
 struct TypedCodeSymbols {
   std::vector<int> data;
   std::string error;
+  CodeFault fault;
 };
 
 TypedCodeSymbols ReadCodeSymbols(std::string_view typed, std::size_t dataLength);

@@ -186,13 +186,20 @@ NameList ReadNameList(std::string_view bytes, NameListFormat format) {
     return {{},
             OnLine(*line) +
                 "the list is not UTF-8 text; save it as UTF-8 (from a spreadsheet, as "
-                "\"CSV UTF-8\")"};
+                "\"CSV UTF-8\")",
+            NameListFault::NotUtf8,
+            *line};
   }
   std::vector<Entry> entries;
   if (format == NameListFormat::Csv) {
     int unclosedLine = 0;
     auto records = SplitCsvRecords(bytes, unclosedLine);
-    if (!records) return {{}, OnLine(unclosedLine) + "a quote opens a name and never closes"};
+    if (!records) {
+      return {{},
+              OnLine(unclosedLine) + "a quote opens a name and never closes",
+              NameListFault::UnclosedQuote,
+              unclosedLine};
+    }
     entries = std::move(*records);
   } else {
     entries = SplitLines(bytes);
@@ -207,21 +214,28 @@ NameList ReadNameList(std::string_view bytes, NameListFormat format) {
       continue;
     }
     if (name.find_first_of(u"\r\n") != std::u16string::npos) {
-      return {{}, OnLine(entry.line) + "a name runs over several lines"};
+      return {{},
+              OnLine(entry.line) + "a name runs over several lines",
+              NameListFault::NameOverLines,
+              entry.line};
     }
     if (name.size() > kMaxNameLength) {
       return {{},
               OnLine(entry.line) + "a name of more than " + std::to_string(kMaxNameLength) +
-                  " characters; is this the right column or file?"};
+                  " characters; is this the right column or file?",
+              NameListFault::NameTooLong,
+              entry.line};
     }
     if (list.names.size() == static_cast<std::size_t>(kMaxSheets)) {
       return {{},
               "the list holds more than " + std::to_string(kMaxSheets) +
-                  " names, the most sheets a set has"};
+                  " names, the most sheets a set has",
+              NameListFault::TooManyNames,
+              entry.line};
     }
     list.names.push_back(std::move(name));
   }
-  if (list.names.empty()) return {{}, "the list holds no names"};
+  if (list.names.empty()) return {{}, "the list holds no names", NameListFault::NoNames, 0};
   return list;
 }
 

@@ -17,13 +17,26 @@ NameListFormat NameListFormatOf(std::string_view fileName);
 // A name beyond this is no pupil's name but a wrong column or a wrong file.
 inline constexpr std::size_t kMaxNameLength = 50;
 
+// Why a list gives no names, for a message in the user's words.
+enum class NameListFault {
+  None,
+  NotUtf8,        // a byte on line is no UTF-8
+  UnclosedQuote,  // a quote on line opens a name and never closes
+  NameOverLines,  // the name on line runs over several lines
+  NameTooLong,    // the name on line is longer than kMaxNameLength
+  TooManyNames,   // more than kMaxSheets names
+  NoNames,
+};
+
 // The names in order, blank lines skipped and spaces (ASCII and full-width) trimmed, and a first
 // row that is the heading of the column (「名前」, 「氏名」, "Name", …) left out; at most
-// kMaxSheets of them and at least one. On failure, error says why (with the line) and names is
-// empty.
+// kMaxSheets of them and at least one. On failure, error says why (with the line), fault and line
+// say the same in parts, and names is empty.
 struct NameList {
   std::vector<std::u16string> names;
   std::string error;
+  NameListFault fault = NameListFault::None;
+  int line = 0;
 };
 
 NameList ReadNameList(std::string_view bytes, NameListFormat format);

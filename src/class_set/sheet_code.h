@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "class_set/class_set_settings.h"
+#include "class_set/code_symbols.h"
 
 namespace tavimo {
 
@@ -34,10 +35,11 @@ struct SheetCodeFields {
 // anything else is the caller's fault and throws std::invalid_argument.
 std::string SheetCode(const SheetCodeFields& fields);
 
-// The fields of a typed code, or why it is none.
+// The fields of a typed code, or why it is none (error in words, fault in parts).
 struct ReadSheetCodeResult {
   std::optional<SheetCodeFields> fields;
   std::string error;
+  CodeFault fault;
 };
 
 ReadSheetCodeResult ReadSheetCode(std::string_view typed);

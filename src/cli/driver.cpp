@@ -17,7 +17,8 @@ constexpr TwipSize kDriverScreen{28800, 16200};
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options, FolderOutputs* folders) : random_(options.seed) {
+Driver::Driver(const DriverOptions& options, FolderOutputs* folders)
+    : random_(options.seed), files_(options.openFile) {
   std::unique_ptr<FolderPrinter> printer = std::make_unique<CancellingPrinter>();
   if (!options.printTo.empty()) {
     if (folders == nullptr) throw std::invalid_argument("printing to a folder is not available");
@@ -36,7 +37,8 @@ Driver::Driver(const DriverOptions& options, FolderOutputs* folders) : random_(o
                                                                 .clipboard = &clipboard_,
                                                                 .documents = documents_.get(),
                                                                 .pdf = pdf_.get(),
-                                                                .documentPrinter = printer_.get()});
+                                                                .documentPrinter = printer_.get(),
+                                                                .files = &files_});
   application_->Start();
 }
 

@@ -22,6 +22,8 @@ struct DriverOptions {
   std::optional<std::uint64_t> seed;
   std::string printTo;
   std::string documentsTo;
+  // The file every file dialog answers with; without it, file dialogs are cancelled.
+  std::string openFile{};
 };
 
 // Plays the application from script lines instead of a mouse.
@@ -49,6 +51,7 @@ class Driver {
   std::unique_ptr<CountingPrinter> printer_;
   std::unique_ptr<PdfExport> pdf_;  // only with a folder to print to
   std::unique_ptr<DocumentSink> documents_;
+  AnsweringFileChooser files_;
   OutputTally printed_;
   OutputTally documentsMade_;
   std::unique_ptr<Application> application_;

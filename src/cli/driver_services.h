@@ -7,6 +7,7 @@
 #include "output/clipboard.h"
 #include "output/document_services.h"
 #include "output/document_sink.h"
+#include "output/file_chooser.h"
 #include "output/folder_outputs.h"
 #include "output/printer.h"
 
@@ -76,6 +77,17 @@ class PrintFolderPdfExport final : public PdfExport {
 
  private:
   DocumentPrinter& printer_;
+};
+
+// The driver's answer to a file dialog: the file of --open-file, read whole (unless larger than the
+// dialog allows), every time; without one, the dialog is cancelled.
+class AnsweringFileChooser final : public FileChooser {
+ public:
+  explicit AnsweringFileChooser(std::string path) : path_(std::move(path)) {}
+  ChosenFile ChooseAndRead(const FileChoice& choice) override;
+
+ private:
+  std::string path_;
 };
 
 // Counts the documents that are handed over whole, and notes why any step of one failed.

@@ -29,16 +29,19 @@
 namespace {
 
 constexpr std::string_view kRunUsage =
-    "usage: tavimo-cli run [--seed N] [--print-to DIR] [--documents-to DIR] [SCRIPT]\n";
+    "usage: tavimo-cli run [--seed N] [--print-to DIR] [--documents-to DIR] [--open-file FILE] "
+    "[SCRIPT]\n";
 
 constexpr std::string_view kUsage =
-    "usage: tavimo-cli run [--seed N] [--print-to DIR] [--documents-to DIR] [SCRIPT]\n"
+    "usage: tavimo-cli run [--seed N] [--print-to DIR] [--documents-to DIR] [--open-file FILE] "
+    "[SCRIPT]\n"
     "       tavimo-cli make [OPTIONS] -o FILE.pdf\n"
     "       tavimo-cli --help | tavimo-cli make --help\n"
     "\n"
     "  run   plays the program from a script of user actions (click, type, blur, close, dump),\n"
     "        without a display; --print-to writes each print job as DIR/print-NNN.pdf and\n"
-    "        --documents-to each transfer as DIR/document-NNN.odt\n"
+    "        --documents-to each transfer as DIR/document-NNN.odt; a file dialog that opens a\n"
+    "        file (a list of names) answers with the FILE of --open-file, or is cancelled\n"
     "  make  makes a class set: a different sheet for every pupil, with its answers, in one PDF\n"
     "        (tavimo-cli make --help lists its options)\n"
     "\n"
@@ -127,8 +130,8 @@ int RunCommand(int argc, char** argv) {
   bool haveScript = false;
   for (int i = 2; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    const bool takesValue =
-        argument == "--seed" || argument == "--print-to" || argument == "--documents-to";
+    const bool takesValue = argument == "--seed" || argument == "--print-to" ||
+                            argument == "--documents-to" || argument == "--open-file";
     if (takesValue && i + 1 >= argc) return UsageError(std::string(argument) + " needs a value");
     if (argument == "--seed") {
       const std::string_view value = argv[++i];
@@ -142,6 +145,8 @@ int RunCommand(int argc, char** argv) {
       options.printTo = argv[++i];
     } else if (argument == "--documents-to") {
       options.documentsTo = argv[++i];
+    } else if (argument == "--open-file") {
+      options.openFile = argv[++i];
     } else if (!haveScript && (argument == "-" || !argument.starts_with("--"))) {
       scriptPath = argument;
       haveScript = true;

@@ -41,6 +41,12 @@ std::u16string_view Trailing(std::u16string_view text, std::int64_t count) {
   return text.substr(text.size() - kept);
 }
 
+std::u16string Joined(std::initializer_list<std::u16string_view> parts) {
+  std::u16string joined;
+  for (std::u16string_view part : parts) joined.append(part);
+  return joined;
+}
+
 std::u16string FromUtf8(std::string_view utf8) {
   std::u16string text;
   text.reserve(utf8.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ std::u16string_view Leading(std::u16string_view text, std::int64_t count);
 
 // The last count characters, clamped likewise.
 std::u16string_view Trailing(std::u16string_view text, std::int64_t count);
+
+// The parts one after the other, as a message is put together from its words and numbers.
+std::u16string Joined(std::initializer_list<std::u16string_view> parts);
 
 // Conversions at the edges of the program.
 std::u16string FromUtf8(std::string_view utf8);

@@ -3,6 +3,7 @@
 #include "output/clipboard.h"
 #include "output/document_services.h"
 #include "output/document_sink.h"
+#include "output/file_chooser.h"
 #include "output/printer.h"
 
 namespace tavimo {
@@ -16,6 +17,7 @@ struct PlatformServices {
   PdfExport* pdf = nullptr;
   PrintPreview* preview = nullptr;
   DocumentPrinter* documentPrinter = nullptr;
+  FileChooser* files = nullptr;
 };
 
 }  // namespace tavimo

@@ -71,7 +71,12 @@ void WriteControl(JsonWriter& json, const Form& form, const Control& control) {
     json.Key("text", first);
     json.String(control.text);
   }
-  if (control.kind == ControlKind::OptionButton || control.checkable) {
+  if (control.captionWritten) {
+    json.Key("caption", first);
+    json.String(control.caption);
+  }
+  if (control.kind == ControlKind::OptionButton || control.kind == ControlKind::CheckBox ||
+      control.checkable) {
     json.Key("value", first);
     json.Bool(control.value);
   }

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "settings/settings_dialog_controls.h"
+#include "ui/class_set_dialog_controls.h"
+#include "ui/class_set_dialog_form.h"
 #include "ui/main_window_controls.h"
 #include "ui/main_window_form.h"
 #include "ui/settings_dialog_form.h"
@@ -17,6 +19,11 @@ std::string_view MainWindowName(SheetKind kind) {
 std::string_view SettingsDialogName(SheetKind kind) {
   return kind == SheetKind::Normal ? settings_dialog::kNormalDialog
                                    : settings_dialog::kColumnDialog;
+}
+
+std::string_view ClassSetDialogName(SheetKind kind) {
+  return kind == SheetKind::Normal ? class_set_dialog::kNormalDialog
+                                   : class_set_dialog::kColumnDialog;
 }
 
 Application::Application(RandomSource& random, TwipSize screen, PlatformServices services)
@@ -45,6 +52,7 @@ std::unique_ptr<Form> Application::Create(std::string_view name) {
   for (SheetKind kind : {SheetKind::Normal, SheetKind::Column}) {
     if (name == MainWindowName(kind)) return std::make_unique<MainWindowForm>(kind, *this);
     if (name == SettingsDialogName(kind)) return std::make_unique<SettingsDialogForm>(kind, *this);
+    if (name == ClassSetDialogName(kind)) return std::make_unique<ClassSetDialogForm>(kind, *this);
   }
   throw std::logic_error("no window is named " + std::string(name));
 }
@@ -88,6 +96,14 @@ SettingsDialogForm& Application::SettingsDialogOf(SheetKind kind) {
   return static_cast<SettingsDialogForm&>(Touch(SettingsDialogName(kind)));
 }
 
+ClassSetDialogForm* Application::OpenClassSetDialog(SheetKind kind) const {
+  return static_cast<ClassSetDialogForm*>(FindWindow(ClassSetDialogName(kind)));
+}
+
+void Application::SettingsApplied(SheetKind kind) {
+  if (ClassSetDialogForm* sets = OpenClassSetDialog(kind)) sets->FollowAppliedSettings();
+}
+
 SettingsDialog& Application::Dialog(SheetKind kind) {
   return SettingsDialogOf(kind);
 }
@@ -96,7 +112,9 @@ void Application::ShowDialog(SheetKind kind) {
   Show(SettingsDialogName(kind));
 }
 
+// The class-set dialog goes with its main window: it makes sheets of that kind only.
 void Application::CloseDialogAndMainWindow(SheetKind kind) {
+  Discard(ClassSetDialogName(kind));
   Discard(SettingsDialogName(kind));
   Discard(MainWindowName(kind));
 }

@@ -16,6 +16,7 @@
 
 namespace tavimo {
 
+class ClassSetDialogForm;
 class MainWindowForm;
 class SettingsDialogForm;
 
@@ -53,6 +54,11 @@ class Application final : public SheetKindWindows, public UserActions {
 
   MainWindowForm& MainWindow(SheetKind kind);
   SettingsDialogForm& SettingsDialogOf(SheetKind kind);
+  // The class-set dialog of a sheet kind, while it is open.
+  ClassSetDialogForm* OpenClassSetDialog(SheetKind kind) const;
+
+  // The settings dialog of a kind applied its settings: whatever shows them follows.
+  void SettingsApplied(SheetKind kind);
 
   // SheetKindWindows
   SettingsDialog& Dialog(SheetKind kind) override;
@@ -86,5 +92,6 @@ class Application final : public SheetKindWindows, public UserActions {
 
 std::string_view MainWindowName(SheetKind kind);
 std::string_view SettingsDialogName(SheetKind kind);
+std::string_view ClassSetDialogName(SheetKind kind);
 
 }  // namespace tavimo

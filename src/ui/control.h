@@ -8,7 +8,18 @@
 
 namespace tavimo {
 
-enum class ControlKind { Label, CommandButton, TextBox, OptionButton, Frame, MenuItem, StatusBar };
+// A check box is a choice of its own, on or off, beside the option buttons of which a frame
+// selects one.
+enum class ControlKind {
+  Label,
+  CommandButton,
+  TextBox,
+  OptionButton,
+  CheckBox,
+  Frame,
+  MenuItem,
+  StatusBar
+};
 
 struct Rgb {
   std::uint8_t red, green, blue;
@@ -48,9 +59,15 @@ struct Control {
   // window has to spare, shows the end of its text (the newest problem) whenever the program
   // rewrites it, and lets Tab move on instead of taking it as text.
   bool multiLine = false;
+  // A many-line box that holds a list rather than a sheet shows the start of what the program
+  // writes into it.
+  bool listFromTop = false;
   // A menu item that shows a check mark and changes it at each click: a choice that stays on or
   // off until the window closes.
   bool checkable = false;
+  // A label whose words the program chooses as it runs (a summary of the settings in force, a
+  // heading that names the kind of sheet), not only as designed; the driver's dump gives them.
+  bool captionWritten = false;
 
   // The keyboard. accessKey: the letter that reaches a menu item with Alt, shown after its caption
   // as "(S)". shortcut: the keys that press the control or choose the item from anywhere in its
@@ -61,7 +78,7 @@ struct Control {
   bool defaultButton = false;
 
   bool enabled = true;
-  bool value = false;   // option buttons: selected; checkable menu items: checked
+  bool value = false;   // option buttons: selected; check boxes and checkable menu items: checked
   std::u16string text;  // text boxes and the status line
 };
 

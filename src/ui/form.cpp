@@ -76,7 +76,7 @@ void Form::Click(std::string_view control) {
     SelectOption(control);
     return;
   }
-  if (clicked.checkable) clicked.value = !clicked.value;
+  if (clicked.checkable || clicked.kind == ControlKind::CheckBox) clicked.value = !clicked.value;
   OnClick(control);
 }
 

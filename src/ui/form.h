@@ -58,6 +58,8 @@ class Form {
 
   // Events.
   virtual void Load() = 0;
+  // A click on a check box or a checkable menu item turns its value over before the form's rule
+  // runs.
   virtual void Click(std::string_view control);
   virtual void LostFocus(std::string_view /*control*/) {}
   virtual void CloseBox() = 0;

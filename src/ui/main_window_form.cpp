@@ -11,6 +11,7 @@
 #include "ui/column_key.h"
 #include "ui/main_window_controls.h"
 #include "ui/main_window_layout.h"
+#include "ui/no_problem_fits.h"
 #include "ui/settings_dialog_form.h"
 
 namespace tavimo {
@@ -19,17 +20,14 @@ namespace {
 
 // The commands that wait for the first "完了".
 constexpr std::string_view kCommandsAfterApply[] = {
-    main_window::kNext,          main_window::kBack, main_window::kPrintAnswers,
-    main_window::kPrintProblems, main_window::kEnd,  main_window::kClear,
-    main_window::kFillSheet};
+    main_window::kNext,          main_window::kBack,        main_window::kPrintAnswers,
+    main_window::kPrintProblems, main_window::kEnd,         main_window::kClear,
+    main_window::kFillSheet,     main_window::kClassSetItem};
 
 std::string_view BoxOf(SheetSide side) {
   return side == SheetSide::Problems ? main_window::kProblemSheet : main_window::kAnswerSheet;
 }
 
-constexpr std::u16string_view kNoProblemFits =
-    u"この設定に合う問題はありません。「数の設定」で数の範囲や繰り上がり・繰り下がりを変えて"
-    u"ください。";
 constexpr std::u16string_view kNothingApplied =
     u"計算がまだ決まっていません。「数の設定」で最小の数が最大の数以下になっているか確かめて、"
     u"「完了」を押してください。";
@@ -124,6 +122,8 @@ void MainWindowForm::OnClick(std::string_view control) {
     application_.Quit();
   } else if (control == main_window::kSettingsItem) {
     application_.ShowDialog(kind_);
+  } else if (control == main_window::kClassSetItem) {
+    application_.Show(ClassSetDialogName(kind_));
   } else if (control == main_window::kPrintProblems || control == main_window::kPrintAnswers) {
     PrintBox(control == main_window::kPrintProblems ? SheetSide::Problems : SheetSide::Answers);
   } else if (control == main_window::kTransferProblems ||

@@ -99,6 +99,10 @@ std::vector<Control> MainWindowControls(SheetKind kind) {
   Control fill = MenuItem(window::kFillSheet, u"残りをまとめて作る", u'F', "Ctrl+Shift+N");
   fill.enabled = false;
   c.push_back(fill);
+  // A whole class's different sheets from the settings in force, which it waits for too.
+  Control sets = MenuItem(window::kClassSetItem, u"まとめて作成…", u'M', "Ctrl+M");
+  sets.enabled = false;
+  c.push_back(sets);
   c.push_back(MenuItem(window::kEndItem, u"終了", u'X', "Ctrl+Q"));
   c.push_back(MenuItem(window::kTransferMenu, u"Wordへ転送", u'W'));
   c.push_back(MenuItem(window::kTransferProblems, u"問題", u'M', "Ctrl+T", window::kTransferMenu));

@@ -78,6 +78,7 @@ void SettingsDialogForm::Apply() {
   MainWindowForm& window = application_.MainWindow(kind_);
   window.ReportSettingsApplied(
       ApplySettings(*this, window, application_.State(), application_.Random()));
+  application_.SettingsApplied(kind_);
   application_.Discard(Name());
 }
 

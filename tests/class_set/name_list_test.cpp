@@ -88,6 +88,8 @@ struct BadListCase {
   NameListFormat format;
   std::string bytes;
   const char* errorHolds;
+  NameListFault fault;
+  int line;  // where the fault is; 0 for the whole list
 };
 
 class ClassSetBadNameList : public testing::TestWithParam<BadListCase> {};
@@ -96,6 +98,9 @@ TEST_P(ClassSetBadNameList, SaysWhyAndGivesNoNames) {
   const NameList list = ReadNameList(GetParam().bytes, GetParam().format);
   EXPECT_TRUE(list.names.empty());
   EXPECT_NE(list.error.find(GetParam().errorHolds), std::string::npos) << list.error;
+  // The same, in parts, for a message in the teacher's words.
+  EXPECT_EQ(list.fault, GetParam().fault);
+  EXPECT_EQ(list.line, GetParam().line);
 }
 
 std::string ManyNames(int count) {
@@ -109,22 +114,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 青木 in Shift_JIS, as older spreadsheets save it.
         BadListCase{"robustness_shift_jis", NameListFormat::Csv, "abc\n\x90\xC2\x96\xD8\n",
-                    "line 2: the list is not UTF-8"},
+                    "line 2: the list is not UTF-8", NameListFault::NotUtf8, 2},
         BadListCase{"robustness_utf16", NameListFormat::Text, std::string("\xFF\xFEx\0", 4),
-                    "not UTF-8"},
-        BadListCase{"robustness_overlong_utf8", NameListFormat::Text, "\xC0\xAF\n", "not UTF-8"},
+                    "not UTF-8", NameListFault::NotUtf8, 1},
+        BadListCase{"robustness_overlong_utf8", NameListFormat::Text, "\xC0\xAF\n", "not UTF-8",
+                    NameListFault::NotUtf8, 1},
         BadListCase{"robustness_unclosed_quote", NameListFormat::Csv, "青木\n\"石井\n上田\n",
-                    "line 2: a quote opens"},
+                    "line 2: a quote opens", NameListFault::UnclosedQuote, 2},
         BadListCase{"robustness_name_over_two_lines", NameListFormat::Csv,
-                    "青木\n\"石井\nはると\"\n", "line 2: a name runs over several lines"},
+                    "青木\n\"石井\nはると\"\n", "line 2: a name runs over several lines",
+                    NameListFault::NameOverLines, 2},
         BadListCase{"robustness_nothing_but_blank_lines", NameListFormat::Text, "\r\n \n\n",
-                    "no names"},
+                    "no names", NameListFault::NoNames, 0},
         BadListCase{"robustness_nothing_but_a_heading", NameListFormat::Csv, "名前,組\n",
-                    "no names"},
+                    "no names", NameListFault::NoNames, 0},
         BadListCase{"robustness_a_whole_paragraph", NameListFormat::Text,
-                    "青木\n" + std::string(60, 'x') + "\n", "line 2: a name of more than 50"},
+                    "青木\n" + std::string(60, 'x') + "\n", "line 2: a name of more than 50",
+                    NameListFault::NameTooLong, 2},
         BadListCase{"robustness_more_names_than_sheets", NameListFormat::Text, ManyNames(1001),
-                    "more than 1000 names"}),
+                    "more than 1000 names", NameListFault::TooManyNames, 1001}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ClassSetNameListFormat, IsCsvForCsvFilesOnly) {

@@ -166,6 +166,7 @@ struct BadCodeCase {
   const char* name;
   std::string typed;
   const char* errorHolds;
+  CodeFault fault;  // the same in parts, for a message in the teacher's words
 };
 
 class ClassSetBadCode : public testing::TestWithParam<BadCodeCase> {};
@@ -174,21 +175,45 @@ TEST_P(ClassSetBadCode, SaysWhyItIsNone) {
   const RemadeSheet remade = RemakeSheet(GetParam().typed);
   EXPECT_EQ(remade.outcome, RemadeSheet::Outcome::BadCode);
   EXPECT_NE(remade.reason.find(GetParam().errorHolds), std::string::npos) << remade.reason;
+  EXPECT_EQ(remade.fault.kind, GetParam().fault.kind);
+  EXPECT_EQ(remade.fault.character, GetParam().fault.character);
+  EXPECT_EQ(remade.fault.symbols, GetParam().fault.symbols);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ClassSet, ClassSetBadCode,
-    testing::Values(BadCodeCase{"robustness_empty", "", "14 letters and digits, this one 0"},
-                    BadCodeCase{"robustness_one_group_short", "K7AM-4XRT-2PWH", "this one 12"},
-                    BadCodeCase{"robustness_letter_o", "K7OM-4XRT-2PWH-9C", "'O' is not used"},
-                    BadCodeCase{"robustness_digit_1", "K7AM-1XRT-2PWH-9C", "'1' is not used"},
-                    BadCodeCase{"robustness_full_width_letters_too_few", "ＫＡＭ", "this one 3"},
-                    BadCodeCase{"robustness_kana_among_the_symbols", "K7AM-4XRT-2PWH-9あ",
-                                "not a plain letter"},
-                    BadCodeCase{"robustness_full_width_letter_o", "K7ＯM-4XRT-2PWH-9C",
-                                "'O' is not used"},
-                    BadCodeCase{"robustness_check_fails", "2222-2222-2222-23", "does not check"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(ClassSet, ClassSetBadCode,
+                         testing::Values(BadCodeCase{"robustness_empty",
+                                                     "",
+                                                     "14 letters and digits, this one 0",
+                                                     {CodeFault::Kind::WrongLength, "", 0}},
+                                         BadCodeCase{"robustness_one_group_short",
+                                                     "K7AM-4XRT-2PWH",
+                                                     "this one 12",
+                                                     {CodeFault::Kind::WrongLength, "", 12}},
+                                         BadCodeCase{"robustness_letter_o",
+                                                     "K7OM-4XRT-2PWH-9C",
+                                                     "'O' is not used",
+                                                     {CodeFault::Kind::UnusedCharacter, "O", 0}},
+                                         BadCodeCase{"robustness_digit_1",
+                                                     "K7AM-1XRT-2PWH-9C",
+                                                     "'1' is not used",
+                                                     {CodeFault::Kind::UnusedCharacter, "1", 0}},
+                                         BadCodeCase{"robustness_full_width_letters_too_few",
+                                                     "ＫＡＭ",
+                                                     "this one 3",
+                                                     {CodeFault::Kind::WrongLength, "", 3}},
+                                         BadCodeCase{"robustness_kana_among_the_symbols",
+                                                     "K7AM-4XRT-2PWH-9あ",
+                                                     "not a plain letter",
+                                                     {CodeFault::Kind::UnusedCharacter, "あ", 0}},
+                                         BadCodeCase{"robustness_full_width_letter_o",
+                                                     "K7ＯM-4XRT-2PWH-9C",
+                                                     "'O' is not used",
+                                                     {CodeFault::Kind::UnusedCharacter, "O", 0}},
+                                         BadCodeCase{"robustness_check_fails",
+                                                     "2222-2222-2222-23",
+                                                     "does not check",
+                                                     {CodeFault::Kind::DoesNotCheck, "", 0}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ClassSetCodes, RefuseFieldsThatNoSetHas) {
   const SheetCodeFields valid{DigitPair(SetOperation::Add, 3), kEveryChoice, 0, 1};

@@ -240,7 +240,7 @@ class FileWritesTest : public QObject {
 
     FontFaces faces;
     PdfFileExport pdf(
-        faces, [] { return nullptr; }, [&](QWidget*, const QString&) { return chosen; }, bytes);
+        faces, [] { return nullptr; }, [&](QWidget*, const QString&) { return chosen; }, {}, bytes);
     SystemClipboard clipboard;
     int opened = 0;
     WordProcessorSink wordProcessor(

@@ -102,6 +102,9 @@ class KeyboardTest : public QObject {
     QTest::newRow("nominal: the ellipsis stays last")
         << QtName(main_window::kSavePdf) << QStringLiteral("PDFに保存(&D)…")
         << QStringLiteral("Ctrl+S");
+    QTest::newRow("nominal: まとめて作成…")
+        << QtName(main_window::kClassSetItem) << QStringLiteral("まとめて作成(&M)…")
+        << QStringLiteral("Ctrl+M");
     QTest::newRow("nominal: item of a menu")
         << QtName(main_window::kTransferProblems) << QStringLiteral("問題(&M)")
         << QStringLiteral("Ctrl+T");

@@ -13,6 +13,7 @@
 #include "desktop_session.h"
 #include "qt/font_faces.h"
 #include "suite_registry.h"
+#include "ui/class_set_dialog_controls.h"
 
 namespace tavimo {
 
@@ -137,6 +138,29 @@ class ScreenFitTest : public QObject {
 
   void columnWindowsLieOnScreen() {
     SwitchToColumnSheets();
+    VerifyEverythingOnScreen();
+  }
+
+  // The class-set dialogs, the column one with its row of answer choices the tallest: every
+  // control in sight beside their main window.
+  void classSetDialogsLieOnScreen_data() {
+    QTest::addColumn<bool>("column");
+    QTest::newRow("nominal: normal sheets") << false;
+    QTest::newRow("nominal: column sheets") << true;
+  }
+  void classSetDialogsLieOnScreen() {
+    QFETCH(bool, column);
+    if (column) SwitchToColumnSheets();
+    const std::string_view settings =
+        column ? settings_dialog::kColumnDialog : settings_dialog::kNormalDialog;
+    const std::string_view window =
+        column ? main_window::kColumnWindow : main_window::kNormalWindow;
+    s().Click(settings, settings_dialog::kDone);
+    s().Click(window, main_window::kClassSetItem);
+    const FormWindow* sets =
+        s().Window(column ? class_set_dialog::kColumnDialog : class_set_dialog::kNormalDialog);
+    QVERIFY(sets != nullptr && sets->isVisible());
+    qInfo("class-set dialog scaled by %.3f", sets->Scale());
     VerifyEverythingOnScreen();
   }
 

@@ -54,12 +54,18 @@ class ScriptReplayTest : public QObject {
     options.seed = seed;
     const int status = RunScript(driverScript, driverDumps, driverErrors, options);
 
-    // The driver's own stand-ins for printer, clipboard and word processor.
+    // The driver's own stand-ins for printer, clipboard, word processor and file dialog.
     MemoryClipboard clipboard;
     OutputTally printed, documents;
     CountingPrinter printer(std::make_unique<CancellingPrinter>(), printed);
     CountingDocumentSink sink(std::make_unique<MemoryDocumentSink>(), documents);
-    DesktopSession session(seed, std::nullopt, PlatformServices{&printer, &clipboard, &sink});
+    AnsweringFileChooser files("");
+    DesktopSession session(seed, std::nullopt,
+                           PlatformServices{.printer = &printer,
+                                            .clipboard = &clipboard,
+                                            .documents = &sink,
+                                            .documentPrinter = &printer,
+                                            .files = &files});
     std::ifstream replayScript(path.toStdString(), std::ios::binary);
     std::ostringstream replayDumps;
     ScriptStage stage{session.app, session.windows, replayDumps, [&] {

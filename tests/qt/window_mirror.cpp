@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,9 @@ void CompareWidget(Report& report, const QWidget& widget, const Control& control
   }
   if (const auto* option = qobject_cast<const QRadioButton*>(&widget)) {
     report.Expect("selected", option->isChecked(), control.value);
+  }
+  if (const auto* check = qobject_cast<const QCheckBox*>(&widget)) {
+    report.Expect("checked", check->isChecked(), control.value);
   }
   report.Expect("enabled", widget.isEnabledTo(widget.parentWidget()), control.enabled);
   const QFont font = widget.font();

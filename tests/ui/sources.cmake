@@ -1,4 +1,5 @@
 target_sources(tavimo_tests PRIVATE
   ui/application_test.cpp
+  ui/class_set_dialog_test.cpp
   ui/window_fit_test.cpp
 )

@@ -12,10 +12,16 @@ QWidget* ActiveWindow() {
 
 }  // namespace
 
-DesktopServices::DesktopServices() : wordProcessor_(faces_), pdf_(faces_, ActiveWindow) {}
+DesktopServices::DesktopServices(const QString& answerFile)
+    : wordProcessor_(faces_),
+      pdf_(faces_, ActiveWindow),
+      files_(
+          ActiveWindow, answerFile.isEmpty()
+                            ? std::function<QString(QWidget*, const FileChoice&)>()
+                            : [answerFile](QWidget*, const FileChoice&) { return answerFile; }) {}
 
 PlatformServices DesktopServices::Services() {
-  return {this, &clipboard_, &wordProcessor_, &pdf_, this, this};
+  return {this, &clipboard_, &wordProcessor_, &pdf_, this, this, &files_};
 }
 
 QPrinter& DesktopServices::ChosenPrinter() {

@@ -6,6 +6,7 @@
 #include "output/platform_services.h"
 #include "qt/documents/system_clipboard.h"
 #include "qt/documents/word_processor_sink.h"
+#include "qt/files/file_dialog_chooser.h"
 #include "qt/font_faces.h"
 #include "qt/printing/pdf_file_export.h"
 #include "qt/printing/print_preview_dialog.h"
@@ -14,13 +15,15 @@
 namespace tavimo {
 
 // The platform services of the desktop program: the system printer and its preview (sharing the
-// printer and paper the user chose), the clipboard, the word processor and the PDF file. Their
+// printer and paper the user chose), the clipboard, the word processor, the PDF file and the file
+// dialog that opens a list of names. Their
 // dialogs belong to the window the user is working in. The printer is reached only when the user
 // first prints or previews: opening the print system (its plugins, the print server) at start-up
 // would cost every start time and memory for a command that many sessions never use.
 class DesktopServices final : private Printer, private PrintPreview, private DocumentPrinter {
  public:
-  DesktopServices();
+  // answerFile, when given, is the file that the file dialogs answer with, without asking.
+  explicit DesktopServices(const QString& answerFile = {});
   DesktopServices(const DesktopServices&) = delete;
   DesktopServices& operator=(const DesktopServices&) = delete;
 
@@ -58,6 +61,7 @@ class DesktopServices final : private Printer, private PrintPreview, private Doc
   SystemClipboard clipboard_;
   WordProcessorSink wordProcessor_;
   PdfFileExport pdf_;
+  FileDialogChooser files_;
 };
 
 }  // namespace tavimo

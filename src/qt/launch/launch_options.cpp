@@ -11,7 +11,8 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const QStringList& a
   const QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(),
                                       QStringLiteral("FILE"));
   const QCommandLineOption quitWhenShown(QStringLiteral("quit-when-shown"));
-  parser.addOptions({seed, replay, screenshot, quitWhenShown});
+  const QCommandLineOption openFile(QStringLiteral("open-file"), QString(), QStringLiteral("FILE"));
+  parser.addOptions({seed, replay, screenshot, quitWhenShown, openFile});
   if (!parser.parse(arguments)) return parser.errorText().toStdString();
   if (!parser.positionalArguments().isEmpty()) {
     return "unexpected argument '" + parser.positionalArguments().first().toStdString() + "'";
@@ -27,6 +28,7 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const QStringList& a
   options.replay = parser.value(replay);
   options.screenshot = parser.value(screenshot);
   options.quitWhenShown = parser.isSet(quitWhenShown);
+  options.openFile = parser.value(openFile);
   return options;
 }
 

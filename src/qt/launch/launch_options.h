@@ -10,13 +10,15 @@
 namespace tavimo {
 
 // The desktop program takes no arguments from its users. These options, left out of any help,
-// set up scripted sessions: a fixed seed, a driver script played before the windows appear, and
-// a picture of the screen once they have been drawn, after which the program ends, or the end as
-// soon as the windows are shown.
+// set up scripted sessions: a fixed seed, a driver script played before the windows appear, the
+// file that the file dialogs answer with (as the driver's --open-file), and a picture of the
+// screen once they have been drawn, after which the program ends, or the end as soon as the
+// windows are shown.
 struct LaunchOptions {
   std::optional<std::uint64_t> seed;
   QString replay;
   QString screenshot;
+  QString openFile;
   // Ends the program as soon as its windows are on the screen: for measuring start-up.
   bool quitWhenShown = false;
 };

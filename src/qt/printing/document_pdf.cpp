@@ -10,28 +10,42 @@
 namespace tavimo {
 
 ServiceResult DrawDocument(QPagedPaintDevice& device, const PrintDocument& document,
-                           FontFaces& faces) {
+                           FontFaces& faces, const PageProgress& progress) {
   PagePainter painter(device, faces);
   DeviceTextWidths widths(device, faces);
   const std::vector<Page> pages =
       document.layOut ? document.layOut(PaperOf(device), widths) : std::vector<Page>{};
+  const int count = static_cast<int>(pages.size());
+  if (progress && !progress(0, count)) return ServiceResult::Cancelled();
   // A document without pages still comes out as one empty page, as an empty sheet does.
   if (pages.empty() && !painter.Paint(Page{})) {
     return ServiceResult::Failed(u"ページを描けません。");
   }
-  for (const Page& page : pages) {
-    if (!painter.Paint(page)) return ServiceResult::Failed(u"ページを描けません。");
+  for (int i = 0; i < count; ++i) {
+    if (!painter.Paint(pages[static_cast<std::size_t>(i)])) {
+      return ServiceResult::Failed(u"ページを描けません。");
+    }
+    if (progress && !progress(i + 1, count)) {
+      painter.Abort();
+      return ServiceResult::Cancelled();
+    }
   }
   if (!painter.End()) return ServiceResult::Failed(u"ページを書き終えられません。");
   return ServiceResult::Success();
 }
 
+QPageSize PageSizeFor(const PrintDocument& document, const QPageSize& otherwise) {
+  if (!document.paper) return otherwise;
+  return QPageSize(*document.paper == PaperSize::B5 ? QPageSize::JisB5 : QPageSize::A4);
+}
+
 namespace {
 
-std::optional<QByteArray> DrawnPdf(const PrintDocument& document, FontFaces& faces,
-                                   const std::function<void(QPdfWriter&)>& setUp) {
+PdfDrawing DrawnPdf(const PrintDocument& document, FontFaces& faces,
+                    const std::function<void(QPdfWriter&)>& setUp, const PageProgress& progress) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
+  ServiceResult drawn;
   {
     QPdfWriter pdf(&buffer);
     // As fine as a printer's high resolution, so that a PDF and a print come out alike.
@@ -39,26 +53,39 @@ std::optional<QByteArray> DrawnPdf(const PrintDocument& document, FontFaces& fac
     setUp(pdf);
     pdf.setTitle(ToQString(document.title));
     pdf.setCreator(QStringLiteral("Tavimo"));
-    if (!DrawDocument(pdf, document, faces).Succeeded()) return std::nullopt;
+    drawn = DrawDocument(pdf, document, faces, progress);
   }
-  return buffer.data();
+  if (!drawn.Succeeded()) return {drawn, {}};
+  return {drawn, buffer.data()};
+}
+
+void SetPortrait(QPdfWriter& writer, const QPageSize& paper) {
+  writer.setPageSize(paper);
+  writer.setPageOrientation(QPageLayout::Portrait);
 }
 
 }  // namespace
 
+PdfDrawing DrawPdf(const PrintDocument& document, const QPageSize& paper, FontFaces& faces,
+                   const PageProgress& progress) {
+  return DrawnPdf(
+      document, faces, [&](QPdfWriter& writer) { SetPortrait(writer, paper); }, progress);
+}
+
 std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPageSize& paper,
                                       FontFaces& faces, const std::optional<QDateTime>& created) {
-  const std::optional<QByteArray> pdf = DrawnPdf(document, faces, [&](QPdfWriter& writer) {
-    writer.setPageSize(paper);
-    writer.setPageOrientation(QPageLayout::Portrait);
-  });
-  if (pdf && created) return WithCreationDate(*pdf, *created);
-  return pdf;
+  PdfDrawing drawing = DrawPdf(document, paper, faces, {});
+  if (!drawing.result.Succeeded()) return std::nullopt;
+  if (created) return WithCreationDate(drawing.bytes, *created);
+  return std::move(drawing.bytes);
 }
 
 std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPageLayout& layout,
                                       FontFaces& faces) {
-  return DrawnPdf(document, faces, [&](QPdfWriter& writer) { writer.setPageLayout(layout); });
+  PdfDrawing drawing =
+      DrawnPdf(document, faces, [&](QPdfWriter& writer) { writer.setPageLayout(layout); }, {});
+  if (!drawing.result.Succeeded()) return std::nullopt;
+  return std::move(drawing.bytes);
 }
 
 }  // namespace tavimo

@@ -15,9 +15,16 @@ class QPagedPaintDevice;
 
 namespace tavimo {
 
-// Lays the document out on the device's paper and draws every page of it.
+// Told after each page how many of the document's pages are drawn; answers whether to go on.
+using PageProgress = std::function<bool(int drawn, int pages)>;
+
+// Lays the document out on the device's paper and draws every page of it. Stopped by progress,
+// it gives the document up (a printer's job never starts) and is cancelled.
 ServiceResult DrawDocument(QPagedPaintDevice& device, const PrintDocument& document,
-                           FontFaces& faces);
+                           FontFaces& faces, const PageProgress& progress = {});
+
+// The paper the document asks for, or the given one when it asks for none.
+QPageSize PageSizeFor(const PrintDocument& document, const QPageSize& otherwise);
 
 // The document as one PDF file's bytes, portrait on the paper given, drawn in memory: nothing
 // reaches a file or the print system until it is whole. The file says it was made at created
@@ -31,5 +38,14 @@ std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPage
 // print into a PDF file.
 std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPageLayout& layout,
                                       FontFaces& faces);
+
+// The same, told how far it got: the bytes when drawn whole, else why not (or that progress
+// stopped it).
+struct PdfDrawing {
+  ServiceResult result;
+  QByteArray bytes;
+};
+PdfDrawing DrawPdf(const PrintDocument& document, const QPageSize& paper, FontFaces& faces,
+                   const PageProgress& progress);
 
 }  // namespace tavimo

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "qt/printing/document_pdf.h"
+#include "qt/printing/drawing_progress.h"
 #include "qt/qt_text.h"
 
 namespace tavimo {
@@ -34,22 +35,31 @@ QString FileNameOf(const std::u16string& title) {
 
 PdfFileExport::PdfFileExport(FontFaces& faces, std::function<QWidget*()> parent,
                              std::function<QString(QWidget*, const QString&)> chooseFile,
+                             std::function<PageProgress(QWidget*)> progressFor,
                              const FileBytes& disk)
-    : faces_(faces), parent_(std::move(parent)), chooseFile_(std::move(chooseFile)), disk_(disk) {
+    : faces_(faces),
+      parent_(std::move(parent)),
+      chooseFile_(std::move(chooseFile)),
+      progressFor_(std::move(progressFor)),
+      disk_(disk) {
   if (!chooseFile_) chooseFile_ = AskForFile;
+  if (!progressFor_) progressFor_ = [](QWidget* window) { return ProgressBar(window); };
 }
 
 ServiceResult PdfFileExport::Save(const PrintDocument& document) {
-  QString path = chooseFile_(parent_ ? parent_() : nullptr, FileNameOf(document.title));
+  QWidget* window = parent_ ? parent_() : nullptr;
+  QString path = chooseFile_(window, FileNameOf(document.title));
   if (path.isEmpty()) return ServiceResult::Cancelled();
   if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
-  const std::optional<QByteArray> pdf = DocumentPdf(document, QPageSize(QPageSize::A4), faces_);
-  if (!pdf) {
+  const PdfDrawing pdf = DrawPdf(document, PageSizeFor(document, QPageSize(QPageSize::A4)), faces_,
+                                 progressFor_(window));
+  if (pdf.result.outcome == ServiceResult::Outcome::Cancelled) return pdf.result;
+  if (!pdf.result.Succeeded()) {
     return ServiceResult::Failed(u"PDFを作れませんでした（" +
                                  FromQString(QDir::toNativeSeparators(path)) + u"）。");
   }
   // The file dialog has asked before a file of that name is replaced.
-  const FileWriteResult written = WriteFileWhole(path, *pdf, ExistingName::Replace, disk_);
+  const FileWriteResult written = WriteFileWhole(path, pdf.bytes, ExistingName::Replace, disk_);
   if (written.Written()) return ServiceResult::Success();
   return ServiceResult::NotWritten(u"PDFに保存できませんでした（" +
                                    FileAndReason(path, written.reason) + u"）。");

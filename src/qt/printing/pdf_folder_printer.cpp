@@ -39,7 +39,8 @@ ServiceResult PdfFolderPrinter::Print(const PrintDocument& document) {
 }
 
 ServiceResult PdfFolderPrinter::Write(const PrintDocument& document) {
-  const std::optional<QByteArray> pdf = DocumentPdf(document, paper_, faces_, created_);
+  const std::optional<QByteArray> pdf =
+      DocumentPdf(document, PageSizeFor(document, paper_), faces_, created_);
   if (!pdf) return ServiceResult::Failed(u"PDFを作れませんでした。");
   std::vector<JobFile> files{{QStringLiteral(".pdf"), *pdf}};
   if (!document.text.empty()) {

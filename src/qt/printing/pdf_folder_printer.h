@@ -11,11 +11,11 @@
 namespace tavimo {
 
 // A printer whose setup dialog is always confirmed and whose jobs become PDF files in a folder:
-// FOLDER/print-001.pdf, FOLDER/print-002.pdf, … on the paper given, drawn as the system printer
-// draws them, numbered after the files already there (NumberedFolder). A job is drawn in memory
-// and written when it ends, whole or not at all; a whole document that has a plain-text twin gets
-// FOLDER/print-NNN.txt beside its PDF. Same document, same bytes: when a creation time is given,
-// the PDF carries it instead of the clock's.
+// FOLDER/print-001.pdf, FOLDER/print-002.pdf, … on the paper given (or the one a document asks
+// for), drawn as the system printer draws them, numbered after the files already there
+// (NumberedFolder). A job is drawn in memory and written when it ends, whole or not at all; a
+// whole document that has a plain-text twin gets FOLDER/print-NNN.txt beside its PDF. Same
+// document, same bytes: when a creation time is given, the PDF carries it instead of the clock's.
 class PdfFolderPrinter final : public FolderPrinter {
  public:
   PdfFolderPrinter(QString folder, QPageSize paper, FontFaces& faces,

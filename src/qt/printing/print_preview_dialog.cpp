@@ -7,7 +7,9 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "qt/printing/document_paper.h"
 #include "qt/printing/document_pdf.h"
+#include "qt/printing/drawing_progress.h"
 
 namespace tavimo {
 
@@ -40,12 +42,18 @@ PrintPreviewDialog::PrintPreviewDialog(QPrinter& printer, FontFaces& faces,
     : printer_(printer), faces_(faces), parent_(std::move(parent)) {}
 
 ServiceResult PrintPreviewDialog::Show(const PrintDocument& document) {
+  const DocumentPaper paper(printer_, document);
   QPrintPreviewDialog dialog(&printer_, parent_ ? parent_() : nullptr);
   dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
   ShowPagesReadably(dialog);
   ServiceResult drawn = ServiceResult::Success();
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   [&](QPrinter* printer) { drawn = DrawDocument(*printer, document, faces_); });
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* printer) {
+    drawn = DrawDocument(*printer, document, faces_, ProgressBar(&dialog));
+    // Pages the user stopped halfway are no preview of the document.
+    if (drawn.outcome == ServiceResult::Outcome::Cancelled) {
+      QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+    }
+  });
   dialog.exec();
   return drawn;
 }

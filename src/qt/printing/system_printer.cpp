@@ -4,7 +4,9 @@
 #include <QPrintDialog>
 #include <QSpinBox>
 
+#include "qt/printing/document_paper.h"
 #include "qt/printing/document_pdf.h"
+#include "qt/printing/drawing_progress.h"
 
 namespace tavimo {
 
@@ -68,10 +70,11 @@ ServiceResult SystemPrinter::ShowSetupDialog() {
 }
 
 ServiceResult SystemPrinter::Print(const PrintDocument& document) {
+  const DocumentPaper paper(printer_, document);
   const ServiceResult dialog = ShowSetupDialog();
   if (!dialog.Succeeded()) return dialog;
   if (PrintsToFile()) return WriteFile(document);
-  return DrawDocument(printer_, document, faces_);
+  return DrawDocument(printer_, document, faces_, ProgressBar(parent_ ? parent_() : nullptr));
 }
 
 }  // namespace tavimo

@@ -27,7 +27,8 @@ class SystemPrinter final : public Printer, public DocumentPrinter {
   ServiceResult Print(std::u16string_view text) override;
   ServiceResult EndDocument() override;
 
-  // DocumentPrinter: the setup dialog, then every page of the document.
+  // DocumentPrinter: the setup dialog, offering the document's own paper when it has one, then
+  // every page of the document, a long one with its progress and a way to stop it.
   ServiceResult Print(const PrintDocument& document) override;
 
  private:

@@ -1,5 +1,6 @@
 #include "qt/windows/control_widgets.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,8 @@ QWidget* CreateWidget(const Control& control, QWidget* parent) {
       option->setAutoExclusive(false);
       return option;
     }
+    case ControlKind::CheckBox:
+      return new QCheckBox(parent);
     case ControlKind::Frame:
       return new QGroupBox(parent);
     case ControlKind::TextBox:
@@ -91,15 +94,15 @@ void SetCaption(QWidget& widget, const QString& caption) {
   }
 }
 
-void SetBoxText(QWidget& widget, std::u16string_view text) {
+void SetBoxText(QWidget& widget, const Control& control) {
   if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
-    const QString shown = ToQString(text);
+    const QString shown = ToQString(control.text);
     if (line->text() != shown) line->setText(shown);
   } else if (auto* box = qobject_cast<QPlainTextEdit*>(&widget)) {
-    const QString shown = ToBoxLines(text);
+    const QString shown = ToBoxLines(control.text);
     if (box->toPlainText() == shown) return;
     box->setPlainText(shown);
-    ShowEndOfSheet(*box);
+    if (!control.listFromTop) ShowEndOfSheet(*box);
   }
 }
 
@@ -135,12 +138,15 @@ QWidget* CreateControlWidget(const Control& control, QWidget* parent) {
 
 void RefreshControlWidget(QWidget& widget, const Control& control, const QFont& font) {
   if (control.kind == ControlKind::TextBox) {
-    SetBoxText(widget, control.text);
+    SetBoxText(widget, control);
   } else {
     SetCaption(widget, ToQString(control.caption));
   }
-  if (auto* option = qobject_cast<QRadioButton*>(&widget)) {
-    if (option->isChecked() != control.value) option->setChecked(control.value);
+  // Option buttons and check boxes show what the form decided, whatever the click did to them.
+  if (qobject_cast<QRadioButton*>(&widget) != nullptr ||
+      qobject_cast<QCheckBox*>(&widget) != nullptr) {
+    auto& button = static_cast<QAbstractButton&>(widget);
+    if (button.isChecked() != control.value) button.setChecked(control.value);
   }
   if (ShownEnabled(widget) != control.enabled) widget.setEnabled(control.enabled);
   if (widget.font() != font) widget.setFont(font);

@@ -46,6 +46,9 @@ constexpr double kSmallestScale = 0.4;
 // How long after the first showing the window manager may still be framing the window.
 constexpr int kFramingMilliseconds = 300;
 
+// The height of a one-line status line as the forms design it.
+constexpr int kStatusLineTwips = 330;
+
 // Fonts scaled far down still get a size the font system accepts.
 constexpr double kSmallestPoints = 1;
 
@@ -166,6 +169,16 @@ void FormWindow::BuildStatusLine(const Control& control) {
   bar->setSizeGripEnabled(false);
   statusLine_ = new QLabel(bar);
   statusLine_->setTextFormat(Qt::PlainText);
+  // A narrow window designs its status line several lines tall, and its messages wrap there.
+  const int lines = std::max(
+      1, static_cast<int>(std::lround(control.geometry.height / double(kStatusLineTwips))));
+  if (lines > 1) {
+    statusLine_->setFont(faces_.FontFor(control.font));
+    statusLine_->setWordWrap(true);
+    statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As tall as designed, whatever the message: a bar that grew would squeeze the controls.
+    statusLine_->setFixedHeight(lines * statusLine_->fontMetrics().lineSpacing());
+  }
   bar->addWidget(statusLine_, 1);
 }
 

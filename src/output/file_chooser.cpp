@@ -1,0 +1,35 @@
+#include "output/file_chooser.h"
+
+#include "core/sheet_text.h"
+
+namespace tavimo {
+
+namespace {
+
+// The file's name in the corner brackets that Japanese sets names in.
+std::u16string Quoted(std::u16string_view file) {
+  std::u16string quoted = u"「";
+  quoted.append(file);
+  quoted.append(u"」");
+  return quoted;
+}
+
+}  // namespace
+
+ChosenFile FileNotRead(std::u16string_view file) {
+  std::u16string message = Quoted(file);
+  message.append(u"を読めません。");
+  return {ServiceResult::Failed(std::move(message)), {}, {}};
+}
+
+ChosenFile FileTooLarge(std::u16string_view file, const FileChoice& choice) {
+  std::u16string message = Quoted(file);
+  message.append(u"は");
+  message.append(choice.kind);
+  message.append(u"にしては大きすぎます（");
+  message.append(FromUtf8(std::to_string((choice.maxBytes + 1023) / 1024)));
+  message.append(u" KBまで）。");
+  return {ServiceResult::Failed(std::move(message)), {}, {}};
+}
+
+}  // namespace tavimo
