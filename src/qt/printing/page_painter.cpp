@@ -35,7 +35,8 @@ PagePainter::Face& PagePainter::FaceFor(const PageText& text) {
       std::get<1>(last_->first) == text.points && std::get<2>(last_->first) == text.bold) {
     return last_->second;
   }
-  if (const auto known = fonts_.find(std::tie(text.face, text.points, text.bold)); known != fonts_.end()) {
+  if (const auto known = fonts_.find(std::tie(text.face, text.points, text.bold));
+      known != fonts_.end()) {
     last_ = &*known;
     return known->second;
   }
