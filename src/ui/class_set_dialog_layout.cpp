@@ -17,44 +17,33 @@ constexpr int kGap = 105;  // between frames
 constexpr int kRow = 330;  // an option button's or check box's line
 constexpr int kButtonHeight = 495;
 
-Control Make(std::string_view name, ControlKind kind, std::u16string caption,
-             std::string_view container, TwipRect geometry, double points = 9) {
-  return DesignedControl(std::string(name), kind, std::move(caption), std::string(container),
-                         geometry, points);
-}
-
-Control Option(std::string_view name, std::u16string caption, std::string_view frame,
-               TwipRect geometry, bool selected = false) {
-  Control option = Make(name, ControlKind::OptionButton, std::move(caption), frame, geometry);
-  option.value = selected;
-  return option;
-}
-
 // The three choices of the set are on unless the teacher turns them off.
 Control Check(std::string_view name, std::u16string caption, int row, bool checked) {
-  Control check = Make(name, ControlKind::CheckBox, std::move(caption), dialog::kChoicesFrame,
-                       {240, 270 + row * kRow, kFrameWidth - 480, kRow});
+  Control check =
+      DesignedControl(name, ControlKind::CheckBox, std::move(caption), dialog::kChoicesFrame,
+                      {240, 270 + row * kRow, kFrameWidth - 480, kRow});
   check.value = checked;
   return check;
 }
 
 Control Box(std::string_view name, std::string_view frame, TwipRect geometry) {
-  return Make(name, ControlKind::TextBox, u"", frame, geometry, 9.75);
+  return DesignedControl(name, ControlKind::TextBox, u"", frame, geometry, 9.75);
 }
 
 Control Button(std::string_view name, std::u16string caption, std::string_view frame,
                TwipRect geometry) {
-  return Make(name, ControlKind::CommandButton, std::move(caption), frame, geometry, 10.5);
+  return DesignedControl(name, ControlKind::CommandButton, std::move(caption), frame, geometry,
+                         10.5);
 }
 
 // The frames stand one under the other; each returns the top of the next.
 int SettingsFrame(std::vector<Control>& c, int top) {
   constexpr int kHeight = 960;
-  c.push_back(Make(dialog::kSettingsFrame, ControlKind::Frame, u"問題の設定", "",
-                   {kFrameLeft, top, kFrameWidth, kHeight}));
+  c.push_back(DesignedControl(dialog::kSettingsFrame, ControlKind::Frame, u"問題の設定", "",
+                              {kFrameLeft, top, kFrameWidth, kHeight}));
   // Filled from the settings in force; two lines of them.
-  Control summary = Make(dialog::kSettingsSummary, ControlKind::Label, u"", dialog::kSettingsFrame,
-                         {240, 270, 5040, 540});
+  Control summary = DesignedControl(dialog::kSettingsSummary, ControlKind::Label, u"",
+                                    dialog::kSettingsFrame, {240, 270, 5040, 540});
   summary.font.bold = false;
   summary.captionWritten = true;
   c.push_back(summary);
@@ -65,8 +54,8 @@ int SettingsFrame(std::vector<Control>& c, int top) {
 
 int TitleFrame(std::vector<Control>& c, int top) {
   constexpr int kHeight = 690;
-  c.push_back(Make(dialog::kTitleFrame, ControlKind::Frame, u"プリントの名称", "",
-                   {kFrameLeft, top, kFrameWidth, kHeight}));
+  c.push_back(DesignedControl(dialog::kTitleFrame, ControlKind::Frame, u"プリントの名称", "",
+                              {kFrameLeft, top, kFrameWidth, kHeight}));
   c.push_back(Box(dialog::kTitle, dialog::kTitleFrame, {240, 300, kFrameWidth - 480, 285}));
   return top + kHeight + kGap;
 }
@@ -75,17 +64,17 @@ int SheetsFrame(std::vector<Control>& c, int top) {
   constexpr int kNamesTop = 1020;
   constexpr int kNamesHeight = 1260;
   constexpr int kHeight = kNamesTop + kNamesHeight + 165;
-  c.push_back(Make(dialog::kSheetsFrame, ControlKind::Frame, u"枚数・名前", "",
-                   {kFrameLeft, top, kFrameWidth, kHeight}));
-  c.push_back(
-      Option(dialog::kBySheetCount, u"枚数", dialog::kSheetsFrame, {240, 270, 855, kRow}, true));
+  c.push_back(DesignedControl(dialog::kSheetsFrame, ControlKind::Frame, u"枚数・名前", "",
+                              {kFrameLeft, top, kFrameWidth, kHeight}));
+  c.push_back(DesignedOption(dialog::kBySheetCount, u"枚数", dialog::kSheetsFrame,
+                             {240, 270, 855, kRow}, true));
   Control count = Box(dialog::kSheetCount, dialog::kSheetsFrame, {1140, 295, 735, 285});
   count.text = u"35";  // a class, as Japanese primary schools size them
   c.push_back(count);
-  c.push_back(Make(dialog::kSheetCountHint, ControlKind::Label, u"枚（1～1000）",
-                   dialog::kSheetsFrame, {1980, 330, 1800, 255}));
-  c.push_back(Option(dialog::kByNames, u"名前の一覧から、1人に1枚（1行に1人）",
-                     dialog::kSheetsFrame, {240, 660, 4320, kRow}));
+  c.push_back(DesignedControl(dialog::kSheetCountHint, ControlKind::Label, u"枚（1～1000）",
+                              dialog::kSheetsFrame, {1980, 330, 1800, 255}));
+  c.push_back(DesignedOption(dialog::kByNames, u"名前の一覧から、1人に1枚（1行に1人）",
+                             dialog::kSheetsFrame, {240, 660, 4320, kRow}));
   c.push_back(Button(dialog::kReadNames, u"ファイルから読む…", dialog::kSheetsFrame,
                      {4680, 615, 2040, 375}));
   Control names =
@@ -98,8 +87,8 @@ int SheetsFrame(std::vector<Control>& c, int top) {
 
 int ChoicesFrame(std::vector<Control>& c, int top) {
   constexpr int kHeight = 270 + 4 * kRow + 135;
-  c.push_back(Make(dialog::kChoicesFrame, ControlKind::Frame, u"問題の選び方", "",
-                   {kFrameLeft, top, kFrameWidth, kHeight}));
+  c.push_back(DesignedControl(dialog::kChoicesFrame, ControlKind::Frame, u"問題の選び方", "",
+                              {kFrameLeft, top, kFrameWidth, kHeight}));
   c.push_back(Check(dialog::kNoRepeatOnSheet, u"1枚の中で同じ問題を出さない", 0, true));
   c.push_back(Check(dialog::kNoRepeatInSet, u"全部の枚を通して同じ問題を出さない", 1, true));
   c.push_back(Check(dialog::kNoTrivialProblems,
@@ -112,41 +101,43 @@ int ChoicesFrame(std::vector<Control>& c, int top) {
 int PrintFrames(std::vector<Control>& c, int top) {
   constexpr int kHeight = 690;
   constexpr int kPaperWidth = 1920;
-  c.push_back(Make(dialog::kPaperFrame, ControlKind::Frame, u"用紙", "",
-                   {kFrameLeft, top, kPaperWidth, kHeight}));
-  c.push_back(Option(dialog::kPaperA4, u"A4", dialog::kPaperFrame, {240, 300, 735, kRow}, true));
-  c.push_back(Option(dialog::kPaperB5, u"B5", dialog::kPaperFrame, {1020, 300, 735, kRow}));
-  const int answersLeft = kFrameLeft + kPaperWidth + 120;
-  c.push_back(Make(dialog::kAnswersFrame, ControlKind::Frame, u"解答のページ", "",
-                   {answersLeft, top, kClientWidth - kFrameLeft - answersLeft, kHeight}));
-  c.push_back(Option(dialog::kAnswersAfterAll, u"最後にまとめて", dialog::kAnswersFrame,
-                     {240, 300, 1680, kRow}, true));
-  c.push_back(Option(dialog::kAnswersAfterEach, u"1枚ごとに", dialog::kAnswersFrame,
-                     {1980, 300, 1320, kRow}));
+  c.push_back(DesignedControl(dialog::kPaperFrame, ControlKind::Frame, u"用紙", "",
+                              {kFrameLeft, top, kPaperWidth, kHeight}));
   c.push_back(
-      Option(dialog::kNoAnswers, u"付けない", dialog::kAnswersFrame, {3360, 300, 1200, kRow}));
+      DesignedOption(dialog::kPaperA4, u"A4", dialog::kPaperFrame, {240, 300, 735, kRow}, true));
+  c.push_back(DesignedOption(dialog::kPaperB5, u"B5", dialog::kPaperFrame, {1020, 300, 735, kRow}));
+  const int answersLeft = kFrameLeft + kPaperWidth + 120;
+  c.push_back(
+      DesignedControl(dialog::kAnswersFrame, ControlKind::Frame, u"解答のページ", "",
+                      {answersLeft, top, kClientWidth - kFrameLeft - answersLeft, kHeight}));
+  c.push_back(DesignedOption(dialog::kAnswersAfterAll, u"最後にまとめて", dialog::kAnswersFrame,
+                             {240, 300, 1680, kRow}, true));
+  c.push_back(DesignedOption(dialog::kAnswersAfterEach, u"1枚ごとに", dialog::kAnswersFrame,
+                             {1980, 300, 1320, kRow}));
+  c.push_back(DesignedOption(dialog::kNoAnswers, u"付けない", dialog::kAnswersFrame,
+                             {3360, 300, 1200, kRow}));
   return top + kHeight + kGap;
 }
 
 int ColumnAnswersFrame(std::vector<Control>& c, int top) {
   constexpr int kHeight = 690;
-  c.push_back(Make(dialog::kColumnAnswersFrame, ControlKind::Frame, u"筆算の解答", "",
-                   {kFrameLeft, top, kFrameWidth, kHeight}));
-  c.push_back(Option(dialog::kWorkedAnswers, u"途中の計算も書く", dialog::kColumnAnswersFrame,
-                     {240, 300, 2400, kRow}, true));
-  c.push_back(Option(dialog::kOneLineAnswers, u"答えだけ（1問1行）", dialog::kColumnAnswersFrame,
-                     {2760, 300, 2640, kRow}));
+  c.push_back(DesignedControl(dialog::kColumnAnswersFrame, ControlKind::Frame, u"筆算の解答", "",
+                              {kFrameLeft, top, kFrameWidth, kHeight}));
+  c.push_back(DesignedOption(dialog::kWorkedAnswers, u"途中の計算も書く",
+                             dialog::kColumnAnswersFrame, {240, 300, 2400, kRow}, true));
+  c.push_back(DesignedOption(dialog::kOneLineAnswers, u"答えだけ（1問1行）",
+                             dialog::kColumnAnswersFrame, {2760, 300, 2640, kRow}));
   return top + kHeight + kGap;
 }
 
 int CodeFrame(std::vector<Control>& c, int top) {
   constexpr int kHeight = 870;
-  c.push_back(Make(dialog::kCodeFrame, ControlKind::Frame, u"番号から1枚だけ作り直す", "",
-                   {kFrameLeft, top, kFrameWidth, kHeight}));
+  c.push_back(DesignedControl(dialog::kCodeFrame, ControlKind::Frame, u"番号から1枚だけ作り直す",
+                              "", {kFrameLeft, top, kFrameWidth, kHeight}));
   c.push_back(Box(dialog::kCode, dialog::kCodeFrame, {240, 300, 2760, 285}));
-  Control hint = Make(dialog::kCodeHint, ControlKind::Label,
-                      u"プリントの右下の番号を入れると、その1枚と解答だけを作ります。",
-                      dialog::kCodeFrame, {3120, 270, kFrameWidth - 3360, 510}, 8.25);
+  Control hint = DesignedControl(dialog::kCodeHint, ControlKind::Label,
+                                 u"プリントの右下の番号を入れると、その1枚と解答だけを作ります。",
+                                 dialog::kCodeFrame, {3120, 270, kFrameWidth - 3360, 510}, 8.25);
   hint.font.bold = false;
   c.push_back(hint);
   return top + kHeight + kGap;
@@ -169,9 +160,9 @@ int LayOut(SheetKind kind, std::vector<Control>* controls) {
   std::vector<Control> ignored;
   std::vector<Control>& c = controls != nullptr ? *controls : ignored;
   const bool normal = kind == SheetKind::Normal;
-  Control heading = Make(dialog::kHeading, ControlKind::Label,
-                         normal ? u"まとめて作成（普通）" : u"まとめて作成（筆算）", "",
-                         {120, 90, 6000, 375}, 14.25);
+  Control heading = DesignedControl(dialog::kHeading, ControlKind::Label,
+                                    normal ? u"まとめて作成（普通）" : u"まとめて作成（筆算）", "",
+                                    {120, 90, 6000, 375}, 14.25);
   heading.foreColor = normal ? kNavy : kDarkRed;
   heading.captionWritten = true;
   c.push_back(heading);
@@ -186,8 +177,8 @@ int LayOut(SheetKind kind, std::vector<Control>* controls) {
   const int bottom = Buttons(c, top);
   // Tells the teacher why a set could not be made, or what was made: three lines, for a narrow
   // window and messages that carry numbers and what to do.
-  c.push_back(Make(dialog::kStatusLine, ControlKind::StatusBar, u"", "",
-                   {0, bottom, kClientWidth, 3 * 330}));
+  c.push_back(DesignedControl(dialog::kStatusLine, ControlKind::StatusBar, u"", "",
+                              {0, bottom, kClientWidth, 3 * 330}));
   return bottom;
 }
 

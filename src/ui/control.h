@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/sheet_faces.h"
 
@@ -82,17 +83,27 @@ struct Control {
   std::u16string text;  // text boxes and the status line
 };
 
-// A control as designed, before its look and state are set.
-inline Control DesignedControl(std::string name, ControlKind kind, std::u16string caption,
-                               std::string container, TwipRect geometry, double points) {
+// A control as designed, before its look and state are set; the dialogs' controls are in 9 points
+// unless they say otherwise.
+inline Control DesignedControl(std::string_view name, ControlKind kind, std::u16string caption,
+                               std::string_view container, TwipRect geometry, double points = 9) {
   Control control;
-  control.name = std::move(name);
+  control.name = std::string(name);
   control.kind = kind;
   control.caption = std::move(caption);
-  control.container = std::move(container);
+  control.container = std::string(container);
   control.geometry = geometry;
   control.font.points = points;
   return control;
+}
+
+// An option button of a frame as designed, selected or not.
+inline Control DesignedOption(std::string_view name, std::u16string caption, std::string_view frame,
+                              TwipRect geometry, bool selected = false) {
+  Control option =
+      DesignedControl(name, ControlKind::OptionButton, std::move(caption), frame, geometry);
+  option.value = selected;
+  return option;
 }
 
 }  // namespace tavimo

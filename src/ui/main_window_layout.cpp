@@ -12,8 +12,7 @@ namespace window = main_window;
 
 Control Make(std::string_view name, ControlKind kind, std::u16string caption, TwipRect geometry,
              double points, std::string_view container = "") {
-  return DesignedControl(std::string(name), kind, std::move(caption), std::string(container),
-                         geometry, points);
+  return DesignedControl(name, kind, std::move(caption), container, geometry, points);
 }
 
 // The big command buttons above the sheets start disabled, until the first "完了".
