@@ -1,5 +1,7 @@
 #include "output/file_chooser.h"
 
+#include <fstream>
+
 #include "core/sheet_text.h"
 
 namespace tavimo {
@@ -30,6 +32,21 @@ ChosenFile FileTooLarge(std::u16string_view file, const FileChoice& choice) {
   message.append(FromUtf8(std::to_string((choice.maxBytes + 1023) / 1024)));
   message.append(u" KBまで）。");
   return {ServiceResult::Failed(std::move(message)), {}, {}};
+}
+
+ChosenFile ReadChosenFile(const std::string& path, std::u16string_view shown,
+                          const FileChoice& choice) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return FileNotRead(shown);
+  std::string bytes(choice.maxBytes + 1, '\0');
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // A folder opens, but reading it fails.
+  if (file.bad()) return FileNotRead(shown);
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  if (bytes.size() > choice.maxBytes) return FileTooLarge(shown, choice);
+  const std::size_t slash = path.find_last_of('/');
+  return {ServiceResult::Success(), slash == std::string::npos ? path : path.substr(slash + 1),
+          std::move(bytes)};
 }
 
 }  // namespace tavimo

@@ -38,4 +38,10 @@ class FileChooser {
 ChosenFile FileNotRead(std::u16string_view file);
 ChosenFile FileTooLarge(std::u16string_view file, const FileChoice& choice);
 
+// Reads the file at path (named shown to the user) whole, unless it holds more than the choice
+// allows: one byte beyond the limit is read, since a size the file system reports is no promise
+// (a pipe, a file that grows) and the bytes read are.
+ChosenFile ReadChosenFile(const std::string& path, std::u16string_view shown,
+                          const FileChoice& choice);
+
 }  // namespace tavimo

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "qt/qt_text.h"
@@ -41,15 +40,8 @@ ChosenFile FileDialogChooser::ChooseAndRead(const FileChoice& choice) {
 }
 
 ChosenFile ReadChosenFile(const QString& path, const FileChoice& choice) {
-  const std::u16string shown = FromQString(QDir::toNativeSeparators(path));
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return FileNotRead(shown);
-  // Read one byte beyond the limit: a size the file system reports is no promise (a pipe, a
-  // file that grows), the bytes read are.
-  const QByteArray bytes = file.read(static_cast<qint64>(choice.maxBytes) + 1);
-  if (file.error() != QFileDevice::NoError) return FileNotRead(shown);
-  if (static_cast<std::size_t>(bytes.size()) > choice.maxBytes) return FileTooLarge(shown, choice);
-  return {ServiceResult::Success(), QFileInfo(path).fileName().toStdString(), bytes.toStdString()};
+  return tavimo::ReadChosenFile(QFile::encodeName(path).toStdString(),
+                                FromQString(QDir::toNativeSeparators(path)), choice);
 }
 
 }  // namespace tavimo
