@@ -80,16 +80,6 @@ ServiceResult KeepingDocumentSink::Show() {
   return ServiceResult::Success();
 }
 
-ServiceResult KeepingClipboard::Clear() {
-  text_.clear();
-  return ServiceResult::Success();
-}
-
-ServiceResult KeepingClipboard::SetText(std::u16string_view text) {
-  text_ = text;
-  return ServiceResult::Success();
-}
-
 void OfferedFileChooser::Offer(std::string name, std::string bytes) {
   offered_ = true;
   name_ = std::move(name);

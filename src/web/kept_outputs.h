@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "output/clipboard.h"
 #include "output/document_services.h"
 #include "output/document_sink.h"
 #include "output/file_chooser.h"
@@ -66,16 +65,6 @@ class KeepingDocumentSink final : public DocumentSink {
  private:
   KeptOutputs& outputs_;
   std::u16string face_;
-  std::u16string text_;
-};
-
-class KeepingClipboard final : public Clipboard {
- public:
-  ServiceResult Clear() override;
-  ServiceResult SetText(std::u16string_view text) override;
-  std::u16string Text() const override { return text_; }
-
- private:
   std::u16string text_;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/random_source.h"
+#include "output/memory_clipboard.h"
 #include "output/print_document.h"
 #include "script/state_dump.h"
 #include "ui/application.h"
@@ -65,7 +66,7 @@ class WebSession {
   KeepingPrinter printer_{outputs_};
   KeepingPdfExport pdf_{outputs_};
   KeepingDocumentSink documents_{outputs_};
-  KeepingClipboard clipboard_;
+  MemoryClipboard clipboard_;
   OfferedFileChooser files_;
   std::unique_ptr<Application> application_;
   std::string dumps_;
