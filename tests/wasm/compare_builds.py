@@ -126,7 +126,11 @@ def compare_driver(native, wasm, examples):
         big_names = os.path.join(folder, "names.txt")
         with open(big_names, "wb") as f:
             f.write("名前\n".encode() * 300000)
+        loop = os.path.join(folder, "loop")
+        os.symlink(loop, loop)
         cases = [
+            ("a script behind a link to itself", ["run", loop]),
+            ("a script whose name is too long", ["run", "n" * 300]),
             ("a line longer than 1 MiB", ["run", long_line]),
             ("a line of 1 MiB", ["run", "--seed", "3", at_limit]),
             ("bytes that are no UTF-8, a BOM, escapes", ["run", no_utf8]),
