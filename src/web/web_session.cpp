@@ -104,6 +104,9 @@ std::string WebSession::OutputsJson() {
   for (std::size_t i = 0; i < outputs_.size(); ++i) {
     if (i > 0) json.Raw(",");
     const KeptOutput& output = outputs_[i];
+    if (pageCounts_.size() == i && output.kind == KeptOutput::Kind::Document) {
+      pageCounts_.push_back(0);
+    }
     JsonObject object(json);
     object.Key("kind").String(KindName(output.kind));
     if (output.kind == KeptOutput::Kind::Document) {
@@ -117,8 +120,11 @@ std::string WebSession::OutputsJson() {
     } else {
       object.Key("paper").Raw("null");
     }
-    const Laid& laid = LaidOut(static_cast<int>(i), std::nullopt);
-    object.Number("pages", static_cast<long long>(laid.document.pages.size()));
+    // Laying a long class set out takes a while: each output is counted once.
+    if (pageCounts_.size() <= i) {
+      pageCounts_.push_back(LaidOut(static_cast<int>(i), std::nullopt).document.pages.size());
+    }
+    object.Number("pages", static_cast<long long>(pageCounts_[i]));
   }
   json.Raw("]");
   return json.Take();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/random_source.h"
 #include "output/memory_clipboard.h"
@@ -70,7 +71,8 @@ class WebSession {
   OfferedFileChooser files_;
   std::unique_ptr<Application> application_;
   std::string dumps_;
-  std::unique_ptr<Laid> laid_;  // the last output laid out, kept for its next pages
+  std::unique_ptr<Laid> laid_;           // the last output laid out, kept for its next pages
+  std::vector<std::size_t> pageCounts_;  // of the outputs counted so far, on their own paper
 };
 
 }  // namespace tavimo
