@@ -12,6 +12,7 @@
 
 #include "class_set/class_set_maker.h"
 #include "class_set/set_document.h"
+#include "output/designed_widths.h"
 #include "qt/files/whole_file.h"
 #include "qt/font_faces.h"
 #include "qt/launch/freed_memory.h"
@@ -99,9 +100,8 @@ void Making(benchmark::State& bench, const ClassSetSettings& settings) {
 }
 
 void LayingOut(benchmark::State& bench, const ClassSetSettings& settings) {
-  FontFaces faces;
   PdfInMemory device;
-  DeviceTextWidths widths(device.pdf, faces);
+  DesignedTextWidths widths;
   const PrintDocument document = ClassSetDocument(MakeSet(settings), {});
   for (auto _ : bench) benchmark::DoNotOptimize(document.layOut(PaperOf(device.pdf), widths));
   SheetsPerSecond(bench);
@@ -112,7 +112,7 @@ void Drawing(benchmark::State& bench, const ClassSetSettings& settings) {
   std::vector<Page> pages;
   {
     PdfInMemory device;
-    DeviceTextWidths widths(device.pdf, faces);
+    DesignedTextWidths widths;
     pages = ClassSetDocument(MakeSet(settings), {}).layOut(PaperOf(device.pdf), widths);
   }
   for (auto _ : bench) {

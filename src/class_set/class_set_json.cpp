@@ -21,26 +21,6 @@ std::string_view OpName(Integer opKind) {
   }
 }
 
-// Writes one object, its members separated as they come.
-class JsonObject {
- public:
-  explicit JsonObject(JsonWriter& json) : json_(json) { json_.Raw("{"); }
-  ~JsonObject() { json_.Raw("}"); }
-  JsonObject(const JsonObject&) = delete;
-  JsonObject& operator=(const JsonObject&) = delete;
-
-  JsonWriter& Key(std::string_view name) {
-    json_.Key(name, first_);
-    return json_;
-  }
-  void Number(std::string_view name, long long value) { Key(name).Number(value); }
-  void Bool(std::string_view name, bool value) { Key(name).Bool(value); }
-
- private:
-  JsonWriter& json_;
-  bool first_ = true;
-};
-
 void WriteProblem(JsonWriter& json, const SetProblem& problem) {
   JsonObject object(json);
   object.Key("op").String(OpName(problem.opKind));

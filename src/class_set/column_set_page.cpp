@@ -34,8 +34,9 @@ WorkedStyle StyleOf(double cell) {
 // The rule under the operands is the problem's; later rules (under partial products, the steps of
 // a division) are part of the work.
 int ProblemRuleRow(const WorkedProblem& problem) {
-  const bool hasSign = std::ranges::any_of(
-      problem.cells, [](const WorkedCell& c) { return c.role == CellRole::Operator; });
+  const bool hasSign =
+      std::any_of(problem.cells.begin(), problem.cells.end(),
+                  [](const WorkedCell& c) { return c.role == CellRole::Operator; });
   if (!hasSign) return -1;
   for (const WorkedCell& cell : problem.cells) {
     if (cell.role == CellRole::Rule && cell.row > problem.operandRow) return cell.row;

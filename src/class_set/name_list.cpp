@@ -148,7 +148,7 @@ bool IsSpace(char16_t c) {
 }
 
 std::u16string Trimmed(std::u16string name) {
-  const auto first = std::ranges::find_if_not(name, IsSpace);
+  const auto first = std::find_if_not(name.begin(), name.end(), IsSpace);
   name.erase(name.begin(), first);
   while (!name.empty() && IsSpace(name.back())) name.pop_back();
   return name;
@@ -166,7 +166,8 @@ bool IsNameHeading(std::u16string name) {
       u"名前",   u"なまえ",    u"ナマエ",  u"お名前",       u"おなまえ", u"氏名",
       u"しめい", u"児童名",    u"生徒名",  u"児童氏名",     u"生徒氏名", u"name",
       u"names",  u"full name", u"student", u"student name", u"pupil",    u"pupil name"};
-  return std::ranges::find(kHeadings, std::u16string_view(name)) != std::end(kHeadings);
+  return std::find(std::begin(kHeadings), std::end(kHeadings), std::u16string_view(name)) !=
+         std::end(kHeadings);
 }
 
 }  // namespace
@@ -174,7 +175,7 @@ bool IsNameHeading(std::u16string name) {
 NameListFormat NameListFormatOf(std::string_view fileName) {
   if (fileName.size() < 4) return NameListFormat::Text;
   std::string extension(fileName.substr(fileName.size() - 4));
-  std::ranges::transform(extension, extension.begin(), [](char c) {
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   });
   return extension == ".csv" ? NameListFormat::Csv : NameListFormat::Text;

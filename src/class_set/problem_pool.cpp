@@ -15,7 +15,7 @@ std::int32_t IndexBelow(RandomSource& random, std::size_t size) {
 }
 
 bool HoldsKey(const SheetKeys& keys, ProblemKey key) {
-  return std::ranges::find(keys, key) != keys.end();
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 }  // namespace

@@ -82,9 +82,9 @@ PrintDocument ClassSetDocument(ClassSet set, const SetPrintOptions& options) {
     std::vector<Page> pages(order.size());
     for (std::size_t s = 0; s < shared->sheets.size(); ++s) {
       const SetSheet& sheet = shared->sheets[s];
-      const bool columns = std::ranges::any_of(placesOfSheet[s], [&](std::size_t i) {
-        return InColumns(*shared, order[i].side, options);
-      });
+      const bool columns =
+          std::any_of(placesOfSheet[s].begin(), placesOfSheet[s].end(),
+                      [&](std::size_t i) { return InColumns(*shared, order[i].side, options); });
       const auto worked =
           columns ? WorkedProblemsOf(sheet.problems) : std::vector<std::optional<WorkedProblem>>{};
       for (std::size_t i : placesOfSheet[s]) {

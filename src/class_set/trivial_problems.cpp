@@ -30,8 +30,8 @@ TrivialOperands TrivialOperandsOf(Integer opKind) {
 
 bool IsTrivialProblem(Integer opKind, Long a, Long b) {
   const TrivialOperands trivial = TrivialOperandsOf(opKind);
-  return std::ranges::find(trivial.first, a) != trivial.first.end() ||
-         std::ranges::find(trivial.second, b) != trivial.second.end();
+  return std::find(trivial.first.begin(), trivial.first.end(), a) != trivial.first.end() ||
+         std::find(trivial.second.begin(), trivial.second.end(), b) != trivial.second.end();
 }
 
 }  // namespace tavimo

@@ -17,16 +17,6 @@ ServiceResult Tallied(ServiceResult result, OutputTally& tally, bool makes) {
 
 }  // namespace
 
-ServiceResult MemoryClipboard::Clear() {
-  text_.clear();
-  return ServiceResult::Success();
-}
-
-ServiceResult MemoryClipboard::SetText(std::u16string_view text) {
-  text_ = text;
-  return ServiceResult::Success();
-}
-
 ServiceResult CountingPrinter::EndDocument() {
   return Tallied(inner_->EndDocument(), tally_, true);
 }

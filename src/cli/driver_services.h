@@ -4,25 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "output/clipboard.h"
 #include "output/document_services.h"
 #include "output/document_sink.h"
 #include "output/file_chooser.h"
 #include "output/folder_outputs.h"
+#include "output/memory_clipboard.h"
 #include "output/printer.h"
 
 namespace tavimo {
-
-// The driver's own clipboard: scripts read it in the dump.
-class MemoryClipboard final : public Clipboard {
- public:
-  ServiceResult Clear() override;
-  ServiceResult SetText(std::u16string_view text) override;
-  std::u16string Text() const override { return text_; }
-
- private:
-  std::u16string text_;
-};
 
 // Without a place to print to, the printer dialog is cancelled, so nothing is printed.
 class CancellingPrinter final : public FolderPrinter {

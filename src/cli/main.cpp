@@ -1,6 +1,5 @@
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +11,7 @@
 #include "cli/make_command.h"
 #include "cli/make_options.h"
 #include "script/message_text.h"
+#include "script/system_error_text.h"
 
 #ifdef TAVIMO_CLI_WRITES_FILES
 #include <QGuiApplication>
@@ -162,7 +162,7 @@ int RunCommand(int argc, char** argv) {
   const bool folder = std::filesystem::is_directory(scriptPath, ignored);
   if (!script || folder) {
     std::cerr << "tavimo-cli: cannot read '" << tavimo::ShownInMessage(scriptPath)
-              << "': " << std::strerror(folder ? EISDIR : errno) << '\n';
+              << "': " << tavimo::SystemErrorText(folder ? EISDIR : errno) << '\n';
     return 2;
   }
   return Run(script, options);

@@ -138,7 +138,7 @@ class Parser {
         continue;
       }
       if (!option.starts_with("-")) return Fail("unexpected argument '" + Shown(option) + "'");
-      if (std::ranges::find(kValueOptions, option) == kValueOptions.end()) {
+      if (std::find(kValueOptions.begin(), kValueOptions.end(), option) == kValueOptions.end()) {
         return Fail("unknown option '" + Shown(option) + "'");
       }
       if (i + 1 >= arguments_.size()) return Fail(std::string(option) + " needs a value");
@@ -151,8 +151,8 @@ class Parser {
 
  private:
   static bool IsFlag(std::string_view option) {
-    return std::ranges::find(kFlags, option) != kFlags.end() ||
-           std::ranges::find(kSwitches, option) != kSwitches.end();
+    return std::find(kFlags.begin(), kFlags.end(), option) != kFlags.end() ||
+           std::find(kSwitches.begin(), kSwitches.end(), option) != kSwitches.end();
   }
 
   static std::string Shown(std::string_view text) {

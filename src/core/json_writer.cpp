@@ -1,8 +1,8 @@
 #include "core/json_writer.h"
 
-#include <charconv>
 #include <cstdio>
 
+#include "core/decimal_text.h"
 #include "core/sheet_text.h"
 
 namespace tavimo {
@@ -48,9 +48,7 @@ void JsonWriter::Number(long long value) {
 }
 
 void JsonWriter::Number(double value) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  out_.append(buffer, end);
+  out_ += ShortestDecimal(value);
 }
 
 void JsonWriter::Key(std::string_view name, bool& first) {

@@ -42,4 +42,26 @@ class JsonWriter {
   std::string out_;
 };
 
+// One JSON object written from its opening brace to its closing one (at the end of its scope),
+// with the commas between its members.
+class JsonObject {
+ public:
+  explicit JsonObject(JsonWriter& json) : json_(json) { json_.Raw("{"); }
+  ~JsonObject() { json_.Raw("}"); }
+  JsonObject(const JsonObject&) = delete;
+  JsonObject& operator=(const JsonObject&) = delete;
+
+  // The writer, after "name": of the next member.
+  JsonWriter& Key(std::string_view name) {
+    json_.Key(name, first_);
+    return json_;
+  }
+  void Number(std::string_view name, long long value) { Key(name).Number(value); }
+  void Bool(std::string_view name, bool value) { Key(name).Bool(value); }
+
+ private:
+  JsonWriter& json_;
+  bool first_ = true;
+};
+
 }  // namespace tavimo

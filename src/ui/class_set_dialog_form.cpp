@@ -40,7 +40,7 @@ constexpr std::u16string_view kNewProblemsDrawn =
     u"問題を入れ替えました。次に作るときから新しい問題になります。";
 
 bool IsBlank(std::u16string_view text) {
-  return std::ranges::all_of(text, [](char16_t c) {
+  return std::all_of(text.begin(), text.end(), [](char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u3000';
   });
 }
@@ -107,9 +107,11 @@ void ClassSetDialogForm::LostFocus(std::string_view control) {
 }
 
 void ClassSetDialogForm::OnClick(std::string_view control) {
-  if (std::ranges::find(dialog::kSheetCountParts, control) != dialog::kSheetCountParts.end()) {
+  if (std::find(dialog::kSheetCountParts.begin(), dialog::kSheetCountParts.end(), control) !=
+      dialog::kSheetCountParts.end()) {
     SelectOption(dialog::kBySheetCount);
-  } else if (std::ranges::find(dialog::kNamesParts, control) != dialog::kNamesParts.end()) {
+  } else if (std::find(dialog::kNamesParts.begin(), dialog::kNamesParts.end(), control) !=
+             dialog::kNamesParts.end()) {
     SelectOption(dialog::kByNames);
     if (control == dialog::kReadNames) ReadNamesFile();
   } else if (control == dialog::kChangeSettings) {

@@ -59,14 +59,15 @@ void SettingsDialogForm::OnClick(std::string_view control) {
     Apply();
   } else if (control == settings_dialog::kSwitchKind) {
     SwitchSheetKind(*this, application_.State(), application_);
-  } else if (std::ranges::find(settings_dialog::kFreeRangeParts, control) !=
-             settings_dialog::kFreeRangeParts.end()) {
+  } else if (std::find(settings_dialog::kFreeRangeParts.begin(),
+                       settings_dialog::kFreeRangeParts.end(),
+                       control) != settings_dialog::kFreeRangeParts.end()) {
     SelectFreeRange(*this);
   }
 }
 
 void SettingsDialogForm::OnOptionSelected(std::string_view option) {
-  if (std::ranges::find(settings_dialog::kOperations, option) !=
+  if (std::find(settings_dialog::kOperations.begin(), settings_dialog::kOperations.end(), option) !=
       settings_dialog::kOperations.end()) {
     ApplyOperationRule(*this, option);
   } else if (option == settings_dialog::kCarryRequired) {

@@ -23,6 +23,8 @@ BUILDS_ON = {
     "ui": {"core", "normal", "column", "worked", "class_set", "settings", "output"},
     "script": {"core", "normal", "column", "worked", "class_set", "settings", "output", "ui"},
     "qt": {"core", "normal", "column", "worked", "class_set", "settings", "output", "ui", "script"},
+    # The program inside a web page: the same application with its outputs kept for the page.
+    "web": {"core", "normal", "column", "worked", "class_set", "settings", "output", "ui", "script"},
     "cli": {"core", "normal", "column", "worked", "class_set", "settings", "output", "ui", "script", "qt"},
     "app": {"core", "normal", "column", "worked", "class_set", "settings", "output", "ui", "script", "qt"},
 }

@@ -1,12 +1,14 @@
 #include <QAbstractPrintDialog>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -22,12 +24,14 @@
 
 #include "desktop_session.h"
 #include "failing_disk.h"
+#include "output/pdf_paper.h"
 #include "output/print_sheet.h"
 #include "output/transfer_sheet.h"
 #include "qt/documents/document_folder.h"
 #include "qt/documents/system_clipboard.h"
 #include "qt/documents/word_processor_sink.h"
 #include "qt/launch/qt_translations.h"
+#include "qt/printing/page_painter.h"
 #include "qt/printing/pdf_file_export.h"
 #include "qt/printing/pdf_folder_printer.h"
 #include "qt/printing/print_preview_dialog.h"
@@ -440,6 +444,23 @@ class OutputServicesTest : public QObject {
     QVERIFY(QFileInfo::exists(sink.LatestFile()));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("筆算"));
     QDir(QFileInfo(sink.LatestFile()).path()).removeRecursively();
+  }
+
+  // Other platforms lay pages out on the paper of a PDF file as the toolkit-free code gives it:
+  // the desktop's PDF writer must give the same, or their pages would differ.
+  void pdfPaperIsThePdfWritersPaper() {
+    for (const PaperSize size : {PaperSize::A4, PaperSize::B5}) {
+      QBuffer buffer;
+      buffer.open(QIODevice::WriteOnly);
+      QPdfWriter writer(&buffer);
+      writer.setResolution(1200);
+      writer.setPageSize(QPageSize(size == PaperSize::B5 ? QPageSize::JisB5 : QPageSize::A4));
+      const Paper drawn = PaperOf(writer);
+      const Paper designed = PdfPaper(size);
+      QCOMPARE(drawn.width, designed.width);
+      QCOMPARE(drawn.height, designed.height);
+      QCOMPARE(drawn.leastLeft + drawn.leastTop + drawn.leastRight + drawn.leastBottom, 0.0);
+    }
   }
 };
 

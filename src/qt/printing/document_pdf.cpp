@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
+#include "output/designed_widths.h"
 #include "qt/printing/page_painter.h"
 #include "qt/printing/pdf_creation_date.h"
 #include "qt/qt_text.h"
@@ -12,7 +13,7 @@ namespace tavimo {
 ServiceResult DrawDocument(QPagedPaintDevice& device, const PrintDocument& document,
                            FontFaces& faces, const PageProgress& progress) {
   PagePainter painter(device, faces);
-  DeviceTextWidths widths(device, faces);
+  DesignedTextWidths widths;
   const std::vector<Page> pages =
       document.layOut ? document.layOut(PaperOf(device), widths) : std::vector<Page>{};
   const int count = static_cast<int>(pages.size());

@@ -1,10 +1,10 @@
 #include "qt/printing/page_painter.h"
 
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPrinter>
 #include <QTextLayout>
 
+#include "output/designed_widths.h"
 #include "qt/qt_text.h"
 
 namespace tavimo {
@@ -40,13 +40,9 @@ PagePainter::Face& PagePainter::FaceFor(const PageText& text) {
     last_ = &*known;
     return known->second;
   }
-  const QFont font = faces_.FontFor(SpecOf(text));
-  const QFontMetricsF metrics(font, &device_);
-  // The baseline sits where the face puts it in an em box one line high.
-  const double height = metrics.ascent() + metrics.descent();
   last_ = &*fonts_
                 .emplace(std::make_tuple(text.face, text.points, text.bold),
-                         Face{font, height > 0 ? metrics.ascent() / height : 0.88, {}})
+                         Face{faces_.FontFor(SpecOf(text)), {}})
                 .first;
   return last_->second;
 }
@@ -108,7 +104,7 @@ bool PagePainter::Paint(const Page& page) {
     const PreparedText& prepared = Prepared(face, text.text);
     const QPointF origin(
         text.left * pixelsPerPoint_,
-        (text.top + face.ascent * text.points) * pixelsPerPoint_ - prepared.ascent);
+        (text.top + DesignedBaseline() * text.points) * pixelsPerPoint_ - prepared.ascent);
     for (const QGlyphRun& run : prepared.runs) {
       GlyphBatch& batch = BatchOf(batches, run.rawFont(), text.ink);
       batch.glyphs.append(run.glyphIndexes());
@@ -144,15 +140,6 @@ Paper PaperOf(const QPagedPaintDevice& device) {
   const QRectF full = layout.fullRect();
   const QMarginsF least = layout.minimumMargins();
   return {full.width(), full.height(), least.left(), least.top(), least.right(), least.bottom()};
-}
-
-double DeviceTextWidths::Width(std::u16string_view text, std::u16string_view face, double points) {
-  auto key = std::make_tuple(std::u16string(text), std::u16string(face), points);
-  if (const auto known = known_.find(key); known != known_.end()) return known->second;
-  const QFont font = faces_.FontFor({std::u16string(face), points, false, false});
-  const QFontMetricsF metrics(font, &device_);
-  const double width = metrics.horizontalAdvance(ToQString(text)) / (device_.logicalDpiX() / 72.0);
-  return known_.emplace(std::move(key), width).first->second;
 }
 
 }  // namespace tavimo

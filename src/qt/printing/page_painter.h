@@ -47,7 +47,6 @@ class PagePainter {
   };
   struct Face {
     QFont font;
-    double ascent;  // of an em box one point high
     std::map<std::u16string, PreparedText, std::less<>> prepared;
   };
   Face& FaceFor(const PageText& text);
@@ -75,18 +74,5 @@ class PagePainter {
 
 // The paper of a printer or a PDF writer, as the layouts see it.
 Paper PaperOf(const QPagedPaintDevice& device);
-
-// Text widths as a printer or PDF writer sets the text, in points.
-class DeviceTextWidths final : public TextWidths {
- public:
-  DeviceTextWidths(QPagedPaintDevice& device, FontFaces& faces) : device_(device), faces_(faces) {}
-  double Width(std::u16string_view text, std::u16string_view face, double points) override;
-
- private:
-  QPagedPaintDevice& device_;
-  FontFaces& faces_;
-  // Layouts ask again and again for the same few texts (a set's title, the advance of a digit).
-  std::map<std::tuple<std::u16string, std::u16string, double>, double, std::less<>> known_;
-};
 
 }  // namespace tavimo

@@ -1,5 +1,6 @@
 #include "qt/printing/printer_steps.h"
 
+#include "output/designed_widths.h"
 #include "output/page_layout.h"
 
 namespace tavimo {
@@ -18,7 +19,7 @@ ServiceResult PrinterSteps::SetFontSize(double points) {
 
 ServiceResult PrinterSteps::Print(QPagedPaintDevice& device, std::u16string_view text) {
   if (painter_ == nullptr) painter_ = std::make_unique<PagePainter>(device, faces_);
-  DeviceTextWidths widths(device, faces_);
+  DesignedTextWidths widths;
   for (const Page& page : PrintTextPages(text, face_, points_, PaperOf(device), widths)) {
     if (!painter_->Paint(page)) return ServiceResult::Failed(u"プリンターに書き込めません。");
   }

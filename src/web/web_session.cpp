@@ -1,0 +1,162 @@
+#include "web/web_session.h"
+
+#include <algorithm>
+#include <sstream>
+#include <utility>
+
+#include "core/json_writer.h"
+#include "core/sheet_text.h"
+#include "output/page_json.h"
+#include "output/pdf_paper.h"
+#include "script/script_player.h"
+#include "script/state_dump.h"
+#include "web/forms_json.h"
+
+namespace tavimo {
+
+struct WebSession::Laid {
+  int output = -1;
+  std::optional<PaperSize> paper;
+  LaidOutDocument document;
+};
+
+namespace {
+
+std::string_view KindName(KeptOutput::Kind kind) {
+  switch (kind) {
+    case KeptOutput::Kind::Print:
+      return "print";
+    case KeptOutput::Kind::Pdf:
+      return "pdf";
+    case KeptOutput::Kind::Preview:
+      return "preview";
+    case KeptOutput::Kind::Document:
+      return "document";
+  }
+  return "print";
+}
+
+std::optional<PaperSize> PaperNamed(std::string_view name) {
+  if (name == "a4") return PaperSize::A4;
+  if (name == "b5") return PaperSize::B5;
+  return std::nullopt;
+}
+
+}  // namespace
+
+WebSession::WebSession(std::optional<std::uint64_t> seed, TwipSize screen) : random_(seed) {
+  application_ = std::make_unique<Application>(random_.Source(), screen,
+                                               PlatformServices{.printer = &printer_,
+                                                                .clipboard = &clipboard_,
+                                                                .documents = &documents_,
+                                                                .pdf = &pdf_,
+                                                                .preview = &pdf_,
+                                                                .documentPrinter = &printer_,
+                                                                .files = &files_});
+  application_->Start();
+}
+
+WebSession::~WebSession() = default;
+
+std::string WebSession::Play(std::string_view line) {
+  std::ostringstream dumps;
+  ScriptStage stage{*application_, *application_, dumps, [this] { return Record(); }};
+  std::optional<std::string> refused = PlayScriptLine(line, stage);
+  dumps_ += dumps.str();
+  return refused.value_or(std::string());
+}
+
+std::string WebSession::TakeDumps() {
+  return std::exchange(dumps_, {});
+}
+
+std::string WebSession::DumpJson() const {
+  return tavimo::DumpJson(*application_, Record());
+}
+
+// The counts the driver's dump gives: print jobs and saved PDF files, and documents.
+OutputRecord WebSession::Record() const {
+  OutputRecord record{clipboard_.Text(), 0, 0};
+  for (const KeptOutput& output : outputs_) {
+    if (output.kind == KeptOutput::Kind::Document) ++record.documents;
+    if (output.kind == KeptOutput::Kind::Print || output.kind == KeptOutput::Kind::Pdf) {
+      ++record.printed;
+    }
+  }
+  return record;
+}
+
+std::string WebSession::FormsJson() const {
+  return tavimo::FormsJson(*application_);
+}
+
+bool WebSession::HasEnded() const {
+  return application_->HasEnded();
+}
+
+void WebSession::OfferFile(std::string name, std::string bytes) {
+  files_.Offer(std::move(name), std::move(bytes));
+}
+
+std::string WebSession::OutputsJson() {
+  JsonWriter json;
+  json.Raw("[");
+  for (std::size_t i = 0; i < outputs_.size(); ++i) {
+    if (i > 0) json.Raw(",");
+    const KeptOutput& output = outputs_[i];
+    if (pageCounts_.size() == i && output.kind == KeptOutput::Kind::Document) {
+      pageCounts_.push_back(0);
+    }
+    JsonObject object(json);
+    object.Key("kind").String(KindName(output.kind));
+    if (output.kind == KeptOutput::Kind::Document) {
+      object.Key("face").String(output.face);
+      object.Key("text").String(output.text);
+      continue;
+    }
+    object.Key("title").String(output.document.title);
+    if (output.document.paper) {
+      object.Key("paper").String(*output.document.paper == PaperSize::B5 ? "b5" : "a4");
+    } else {
+      object.Key("paper").Raw("null");
+    }
+    // Laying a long class set out takes a while: each output is counted once.
+    if (pageCounts_.size() <= i) {
+      pageCounts_.push_back(LaidOut(static_cast<int>(i), std::nullopt).document.pages.size());
+    }
+    object.Number("pages", static_cast<long long>(pageCounts_[i]));
+  }
+  json.Raw("]");
+  return json.Take();
+}
+
+const WebSession::Laid& WebSession::LaidOut(int output, std::optional<PaperSize> paper) {
+  if (laid_ == nullptr || laid_->output != output || laid_->paper != paper) {
+    const PrintDocument& document = outputs_[static_cast<std::size_t>(output)].document;
+    PrintDocument onPaper = document;
+    if (paper) onPaper.paper = paper;
+    laid_ = std::make_unique<Laid>(Laid{output, paper, LayOutOnPdfPaper(onPaper, PaperSize::A4)});
+  }
+  return *laid_;
+}
+
+std::string WebSession::PagesJson(int output, std::string_view paper, int first, int count) {
+  if (output < 0 || static_cast<std::size_t>(output) >= outputs_.size() ||
+      outputs_[static_cast<std::size_t>(output)].kind == KeptOutput::Kind::Document) {
+    return "{}";
+  }
+  const Laid& laid = LaidOut(output, PaperNamed(paper));
+  const std::vector<Page>& pages = laid.document.pages;
+  const auto size = static_cast<int>(pages.size());
+  const int from = std::clamp(first, 0, size);
+  const int to = count < 0 ? size : std::clamp(from + count, from, size);
+  return tavimo::PagesJson(laid.document.paper,
+                           std::vector<Page>(pages.begin() + from, pages.begin() + to));
+}
+
+std::string WebSession::OutputText(int output) const {
+  if (output < 0 || static_cast<std::size_t>(output) >= outputs_.size()) return {};
+  return ToUtf8(outputs_[static_cast<std::size_t>(output)].document.text);
+}
+
+}  // namespace tavimo

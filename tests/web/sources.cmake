@@ -1,0 +1,3 @@
+target_sources(tavimo_tests PRIVATE
+  web/web_session_test.cpp
+)

@@ -1,0 +1,107 @@
+#include "web/web_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tavimo {
+namespace {
+
+void PlayAll(WebSession& session, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) ASSERT_EQ(session.Play(line), "") << line;
+}
+
+const std::vector<std::string> kFullNormalSheet = {
+    "click KazuSet.Option13", "click KazuSet.Option20", "click KazuSet.Command1",
+    "click Tavimo.ItemFill"};
+
+TEST(WebSession, KeepsEveryOutputForThePageInOrder) {
+  WebSession session(7);
+  PlayAll(session, kFullNormalSheet);
+  PlayAll(session, {"click Tavimo.Command1", "click Tavimo.ItemPdf", "click Tavimo.ItemPreview",
+                    "click Tavimo.ItemMon"});
+  const std::string outputs = session.OutputsJson();
+  EXPECT_EQ(session.OutputCount(), 4);
+  for (const char* kind : {"\"kind\":\"print\"", "\"kind\":\"pdf\"", "\"kind\":\"preview\"",
+                           "\"kind\":\"document\""}) {
+    EXPECT_NE(outputs.find(kind), std::string::npos) << kind << " in " << outputs;
+  }
+  // The print job is the problem sheet alone; the PDF both sheets, a page each.
+  EXPECT_NE(outputs.find("\"kind\":\"print\",\"title\":\"\",\"paper\":null,\"pages\":1"),
+            std::string::npos)
+      << outputs;
+  EXPECT_NE(outputs.find("\"kind\":\"pdf\",\"title\":\"\",\"paper\":null,\"pages\":2"),
+            std::string::npos)
+      << outputs;
+  EXPECT_EQ(session.PagesJson(3), "{}");  // a transfer has no pages
+  EXPECT_EQ(session.PagesJson(4), "{}");
+  EXPECT_EQ(session.PagesJson(-1), "{}");
+  // The dump counts them as the driver's does.
+  const std::string dump = session.DumpJson();
+  EXPECT_NE(dump.find("\"printed\":2,\"documents\":1"), std::string::npos);
+}
+
+TEST(WebSession, GivesPagesOnThePaperAskedForAndInRanges) {
+  WebSession session(7);
+  PlayAll(session, kFullNormalSheet);
+  PlayAll(session, {"click Tavimo.ItemPdf"});
+  EXPECT_NE(session.PagesJson(0).find("\"paper\":{\"width\":595,\"height\":842}"),
+            std::string::npos);
+  EXPECT_NE(session.PagesJson(0, "b5").find("\"paper\":{\"width\":516,\"height\":729}"),
+            std::string::npos);
+  const auto pagesIn = [](const std::string& json) {
+    int pages = 0;
+    for (std::size_t at = json.find("{\"texts\":"); at != std::string::npos;
+         at = json.find("{\"texts\":", at + 1)) {
+      ++pages;
+    }
+    return pages;
+  };
+  EXPECT_EQ(pagesIn(session.PagesJson(0)), 2);
+  EXPECT_EQ(pagesIn(session.PagesJson(0, "", 1, 1)), 1);
+  EXPECT_EQ(pagesIn(session.PagesJson(0, "", 1, -1)), 1);
+  EXPECT_EQ(pagesIn(session.PagesJson(0, "", 2, 5)), 0);
+  EXPECT_EQ(pagesIn(session.PagesJson(0, "", -3, 1)), 1);
+}
+
+TEST(WebSession, AnswersTheNextFileDialogWithTheOfferedFileOnce) {
+  WebSession session(9);
+  PlayAll(session, {"click KazuSet.Command1", "click Tavimo.ItemSet", "click MatomeSet.Option2"});
+  session.OfferFile("names.txt", "青木　さくら\n井上　大翔\n");
+  PlayAll(session, {"click MatomeSet.Command2"});
+  EXPECT_NE(session.FormsJson().find("\"text\":\"青木　さくら\\r\\n井上　大翔\""),
+            std::string::npos);
+  PlayAll(session, {"type MatomeSet.Text3 ", "click MatomeSet.Command2"});
+  EXPECT_EQ(session.FormsJson().find("井上"), std::string::npos);  // cancelled: nothing offered
+  session.OfferFile("big.txt", std::string(2 << 20, 'a'));
+  PlayAll(session, {"click MatomeSet.Command2"});
+  EXPECT_NE(session.DumpJson().find("大きすぎます"), std::string::npos);
+}
+
+TEST(WebSession, RefusesWhatTheDriverRefusesAndKeepsItsDumps) {
+  WebSession session(1);
+  EXPECT_EQ(session.Play("click Nowhere.Command1"), "window Nowhere is not open");
+  EXPECT_NE(session.Play("wave KazuSet.Command1"), "");
+  EXPECT_EQ(session.TakeDumps(), "");
+  PlayAll(session, {"dump", "dump"});
+  const std::string dumps = session.TakeDumps();
+  EXPECT_EQ(dumps, session.DumpJson() + "\n" + session.DumpJson() + "\n");
+  EXPECT_EQ(session.TakeDumps(), "");
+  PlayAll(session, {"click KazuSet.Command1", "click Tavimo.Command3"});
+  EXPECT_TRUE(session.HasEnded());
+}
+
+TEST(FormsJson, DescribesEveryControlAsTheRendererNeedsIt) {
+  WebSession session(1);
+  const std::string forms = session.FormsJson();
+  EXPECT_EQ(forms.find("{\"screen\":{\"width\":28800,\"height\":16200},\"front\":\"KazuSet\""), 0u)
+      << forms.substr(0, 200);
+  EXPECT_NE(forms.find("\"name\":\"Command1\",\"kind\":\"CommandButton\",\"caption\":\"完了\""),
+            std::string::npos);
+  EXPECT_NE(forms.find("\"defaultButton\":true"), std::string::npos);
+  EXPECT_NE(forms.find("\"kind\":\"MenuItem\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavimo
