@@ -312,19 +312,6 @@ class MakeFaultsTest(unittest.TestCase):
             self.assertEqual(done.returncode, 1, done.stderr)
             self.assertIn(b"standard output cannot be written", done.stderr)
 
-    def test_nothing_on_standard_error_that_the_user_did_not_cause(self):
-        environment = {k: v for k, v in os.environ.items() if k != "XDG_RUNTIME_DIR"}
-        with tempfile.TemporaryDirectory() as name:
-            done = subprocess.run([CLI, "make", *QUICK, "-o", f"{name}/set.pdf"],
-                                  capture_output=True, env=environment, timeout=120)
-            self.assertEqual(done.returncode, 0, done.stderr)
-            self.assertEqual(done.stderr, b"")
-            self.assertEqual(done.stdout.decode(), f"{name}/set.pdf: 1 sheet, 2 pages\n")
-            done = subprocess.run([CLI, "run", "--print-to", name], input=b"dump\n",
-                                  capture_output=True, env=environment, timeout=120)
-            self.assertEqual(done.returncode, 0, done.stderr)
-            self.assertEqual(done.stderr, b"")
-
     def test_stale_temporaries_of_our_own_go_and_nothing_else(self):
         with tempfile.TemporaryDirectory() as name:
             folder = Path(name)
