@@ -1,0 +1,31 @@
+// libFuzzer entry: arbitrary bytes become a `tavimo-cli make` command and a names file.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "make_fuzz.h"
+
+namespace {
+
+// The names file of this process, in the temporary folder (TMPDIR: a tmpfs, for speed).
+std::string NamesPath() {
+  static const std::string path = (std::filesystem::temp_directory_path() /
+                                   ("tavimo_make_fuzz_names_" + std::to_string(getpid()) + ".txt"))
+                                      .string();
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string broken =
+      tavimo::MakeAndCheck(tavimo::MakeInputFromBytes(data, size), NamesPath());
+  if (!broken.empty()) {
+    std::fprintf(stderr, "broken promise: %s\n", broken.c_str());
+    std::abort();
+  }
+  return 0;
+}
