@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -200,13 +202,7 @@ int MakeCommand(int argc, char** argv) {
 #ifdef TAVIMO_CLI_WRITES_FILES
   tavimo::EndOnSignalsLeavingNoTemporary();
   const bool writesFiles = !parsed.options->output.empty();
-  std::unique_ptr<QGuiApplication> qt;
-  try {
-    qt = writesFiles ? StartQtOffscreen() : nullptr;
-  } catch (const std::exception&) {
-    std::cerr << "tavimo-cli make: the drawing of PDF files cannot start; nothing was written\n";
-    return tavimo::kNotWritten;
-  }
+  const auto qt = writesFiles ? StartQtOffscreen() : nullptr;
   if (writesFiles) tavimo::KeepFreedMemoryForReuse();
   QtSetFiles files(runStart);
 #else
@@ -224,6 +220,17 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "run") return RunCommand(argc, argv);
-  if (command == "make") return MakeCommand(argc, argv);
+  if (command == "make") {
+    // What escapes the command itself (its options, Qt's start) still ends it in one line.
+    try {
+      return MakeCommand(argc, argv);
+    } catch (const std::bad_alloc&) {
+      std::cerr << "tavimo-cli make: stopped: out of memory; nothing was written\n";
+    } catch (const std::exception& fault) {
+      std::cerr << "tavimo-cli make: stopped by an internal fault ("
+                << tavimo::ShownInMessage(fault.what()) << "); nothing was written\n";
+    }
+    return tavimo::kNotWritten;
+  }
   return UsageError("expected 'run' or 'make' (tavimo-cli --help says more)");
 }

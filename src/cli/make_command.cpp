@@ -110,7 +110,8 @@ int NotWritten(std::ostream& err, const std::string& path, const SetFileWrite& w
     case SetFileWrite::Outcome::NotAFile:
       return Refuse(err, kBadOptions, NotAFileMessage(path, written.existing));
     case SetFileWrite::Outcome::Failed:
-      return Refuse(err, kNotWritten, NotWrittenMessage(path, written.error));
+      return Refuse(err, kNotWritten,
+                    NotWrittenMessage(path, written.error, IsFolder(FolderOf(path))));
     case SetFileWrite::Outcome::NotDrawn:
       return Refuse(err, kNotWritten,
                     "cannot write " + Quoted(path) + ": the PDF could not be drawn");

@@ -107,8 +107,11 @@ std::string NotAFileMessage(std::string_view path, PathKind kind) {
   }
 }
 
-std::string NotWrittenMessage(std::string_view path, int error) {
-  return "cannot write " + Quoted(path) + ": " + ReasonInWords(error);
+std::string NotWrittenMessage(std::string_view path, int error, bool folderExists) {
+  const std::string reason = error == ENOENT && folderExists
+                                 ? "the folder takes no files (a system folder?)"
+                                 : ReasonInWords(error);
+  return "cannot write " + Quoted(path) + ": " + reason;
 }
 
 std::string NamesFileMessage(std::string_view path, const BoundedFileRead& read) {

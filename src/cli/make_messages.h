@@ -28,8 +28,9 @@ std::string Quoted(std::string_view text);
 // Why -o cannot name what it names: a folder, a link, a device, a FIFO, a socket.
 std::string NotAFileMessage(std::string_view path, PathKind kind);
 
-// A file that could not be written: where, and why in words.
-std::string NotWrittenMessage(std::string_view path, int error);
+// A file that could not be written: where, and why in words. A name that does not exist (ENOENT)
+// in a folder that does is a folder that takes no files (/proc).
+std::string NotWrittenMessage(std::string_view path, int error, bool folderExists);
 
 // A names file that could not be read whole, or that gives no names.
 std::string NamesFileMessage(std::string_view path, const BoundedFileRead& read);

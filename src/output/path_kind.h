@@ -19,4 +19,9 @@ enum class PathKind {
 
 PathKind PathKindAt(const std::string& path);
 
+// The folder a path names a file in ("." for a bare name), and whether it is there as a folder
+// (through links, as opening a file in it goes).
+std::string FolderOf(const std::string& path);
+bool IsFolder(const std::string& path);
+
 }  // namespace tavimo

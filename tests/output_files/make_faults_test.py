@@ -189,6 +189,8 @@ CASES = [
     # writes that fail say why in words
     Case("robustness: a folder that does not exist", ["-o", "{dir}/missing/set.pdf"], 1,
          ["cannot write '{dir}/missing/set.pdf': the folder does not exist"]),
+    Case("robustness: a system folder that takes no files", ["-o", "/proc/set.pdf"], 1,
+         ["cannot write '/proc/set.pdf': the folder takes no files"]),
     Case("robustness: a file where a folder should be", ["-o", "{dir}/plain/set.pdf"], 1,
          ["cannot write '{dir}/plain/set.pdf': a part of the path is a file, not a folder"],
          prepare=a_file_as_folder, stays="plain"),
