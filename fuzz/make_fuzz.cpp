@@ -10,28 +10,13 @@
 #include "class_set/set_document.h"
 #include "cli/make_command.h"
 #include "cli/make_options.h"
+#include "fuzz_bytes.h"
 
 namespace tavimo {
 
 namespace {
 
-class Bytes {
- public:
-  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  bool Empty() const { return position_ >= size_; }
-  std::uint8_t Next() { return Empty() ? 0 : data_[position_++]; }
-  std::string Take(std::size_t count) {
-    count = std::min(count, size_ - std::min(position_, size_));
-    std::string taken(reinterpret_cast<const char*>(data_ + position_), count);
-    position_ += count;
-    return taken;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t position_ = 0;
-};
+using Bytes = FuzzBytes;
 
 struct OptionValues {
   std::string_view option;

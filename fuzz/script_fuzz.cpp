@@ -7,6 +7,7 @@
 #include "cli/driver.h"
 #include "core/sheet_header.h"
 #include "core/sheet_text.h"
+#include "fuzz_bytes.h"
 #include "ui/application.h"
 #include "ui/class_set_dialog_controls.h"
 #include "ui/class_set_dialog_layout.h"
@@ -80,23 +81,7 @@ bool TypesALargeSet(std::string_view line) {
   return std::ranges::find(kSheetCounts, line.substr(space + 1)) == std::end(kSheetCounts);
 }
 
-class Bytes {
- public:
-  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  bool Empty() const { return position_ >= size_; }
-  std::uint8_t Next() { return Empty() ? 0 : data_[position_++]; }
-  std::string Take(std::size_t count) {
-    count = std::min(count, size_ - std::min(position_, size_));
-    std::string taken(reinterpret_cast<const char*>(data_ + position_), count);
-    position_ += count;
-    return taken;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t position_ = 0;
-};
+using Bytes = FuzzBytes;
 
 std::string TypedText(Bytes& bytes) {
   const std::uint8_t kind = bytes.Next();

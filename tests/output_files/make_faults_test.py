@@ -348,64 +348,45 @@ class MakeFaultsTest(unittest.TestCase):
             if AS_ROOT:
                 self.assertTrue(theirs.exists())
 
-    def interrupted(self, signal_number, status):
-        """make, slowed down in its sync by strace, is sent a signal while its temporary file
-        is there; returns the status and whether the temporary was there before the signal."""
-        with tempfile.TemporaryDirectory() as name:
-            folder = Path(name)
-            tracer = subprocess.Popen(
-                ["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync",
-                 "-e", "inject=fsync:delay_enter=3000000", CLI, "make", *QUICK,
-                 "-o", str(folder / "set.pdf")],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            deadline = time.time() + 60
-            while not temporaries(folder) and time.time() < deadline and tracer.poll() is None:
-                time.sleep(0.02)
-            seen = temporaries(folder)
-            children = Path(f"/proc/{tracer.pid}/task/{tracer.pid}/children").read_text().split()
-            os.kill(int(children[0]), signal_number)
+    def signalled_while_writing(self, folder, signal_number):
+        """Runs make into folder, its sync slowed down by strace, and sends it the signal while
+        its temporary file is there; returns its exit status. Skips where strace cannot help."""
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed (scripts/setup-debian installs it)")
+        tracer = subprocess.Popen(
+            ["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync",
+             "-e", "inject=fsync:delay_enter=3000000", CLI, "make", *QUICK,
+             "-o", str(folder / "set.pdf")],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + 60
+        while not temporaries(folder) and time.time() < deadline and tracer.poll() is None:
+            time.sleep(0.02)
+        if not temporaries(folder):
+            tracer.kill()
             tracer.wait(timeout=60)
-            left = temporaries(folder) + [n for n in os.listdir(folder) if n == "set.pdf"]
-            return tracer.returncode, seen, left
+            self.skipTest("strace could not slow the write down here")
+        children = Path(f"/proc/{tracer.pid}/task/{tracer.pid}/children").read_text().split()
+        os.kill(int(children[0]), signal_number)
+        return tracer.wait(timeout=60)
 
     def test_an_interrupted_write_leaves_no_temporary(self):
-        if shutil.which("strace") is None:
-            self.skipTest("strace is not installed (scripts/setup-debian installs it)")
         for signal_number, status in ((signal.SIGINT, 130), (signal.SIGTERM, 143),
                                       (signal.SIGHUP, 129)):
-            with self.subTest(signal_number.name):
-                returned, seen, left = self.interrupted(signal_number, status)
-                if not seen:
-                    self.skipTest("strace could not slow the write down here")
-                self.assertEqual(returned, status)
-                self.assertEqual(left, [])
+            with self.subTest(signal_number.name), tempfile.TemporaryDirectory() as name:
+                folder = Path(name)
+                self.assertEqual(self.signalled_while_writing(folder, signal_number), status)
+                self.assertEqual(os.listdir(folder), [])
 
     def test_a_killed_write_leaves_a_temporary_that_the_next_run_removes(self):
-        if shutil.which("strace") is None:
-            self.skipTest("strace is not installed (scripts/setup-debian installs it)")
         with tempfile.TemporaryDirectory() as name:
             folder = Path(name)
-            tracer = subprocess.Popen(
-                ["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync",
-                 "-e", "inject=fsync:delay_enter=3000000", CLI, "make", *QUICK,
-                 "-o", str(folder / "set.pdf")],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            deadline = time.time() + 60
-            while not temporaries(folder) and time.time() < deadline and tracer.poll() is None:
-                time.sleep(0.02)
-            if not temporaries(folder):
-                tracer.kill()
-                self.skipTest("strace could not slow the write down here")
-            children = Path(f"/proc/{tracer.pid}/task/{tracer.pid}/children").read_text().split()
-            os.kill(int(children[0]), signal.SIGKILL)
-            tracer.wait(timeout=60)
+            self.signalled_while_writing(folder, signal.SIGKILL)
             self.assertEqual(len(temporaries(folder)), 1)
             self.assertFalse((folder / "set.pdf").exists())
-            # Only what is older than the run goes: a second later, it is.
+            # Only what is older than the run goes: a moment later, it is.
             time.sleep(0.05)
             done = make(*QUICK, "-o", str(folder / "other.pdf"))
             self.assertEqual(done.returncode, 0, done.stderr)
-            self.assertEqual(temporaries(folder), [])
             self.assertEqual(sorted(os.listdir(folder)), ["other.pdf"])
 
 
