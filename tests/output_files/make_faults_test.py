@@ -99,6 +99,9 @@ def a_folder(folder):
 def a_private_file(folder):
     (folder / "mine.pdf").write_bytes(b"old")
     os.chmod(folder / "mine.pdf", 0o600)
+    if AS_ROOT:
+        # A colleague's file that root replaces stays the colleague's.
+        os.chown(folder / "mine.pdf", 65534, 65534)
 
 
 def a_file_as_folder(folder):
@@ -266,7 +269,9 @@ class MakeFaultsTest(unittest.TestCase):
             name, mode = case.written
             self.assertTrue(is_pdf(folder / name))
             if mode is not None:
-                self.assertEqual(stat.S_IMODE(os.stat(folder / name).st_mode), mode)
+                status = os.stat(folder / name)
+                self.assertEqual(stat.S_IMODE(status.st_mode), mode)
+                self.assertEqual(status.st_uid, 65534 if AS_ROOT else os.geteuid())
 
     def test_the_table(self):
         for case in CASES:

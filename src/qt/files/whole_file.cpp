@@ -16,6 +16,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "qt/qt_text.h"
 
@@ -175,17 +176,21 @@ void TemporaryDone() {
 }
 
 // What a ReplaceFile write may do at the name: write a new file (permission bits from the
-// umask), replace a file (keeping its bits), or nothing.
+// umask), replace a file (keeping its bits, and its owner where the user may give it), or nothing.
 struct ReplaceCheck {
   std::optional<FileWriteResult> refused;
   mode_t mode = 0;
+  std::optional<std::pair<uid_t, gid_t>> owner;
 };
 
 ReplaceCheck CheckReplaceable(const QByteArray& name) {
   struct stat status {};
-  if (lstat(name.constData(), &status) != 0) return {std::nullopt, NewFileMode()};
-  if (S_ISREG(status.st_mode)) return {std::nullopt, static_cast<mode_t>(status.st_mode & 0777)};
-  return {NotAFile(PathKindAt(name.toStdString())), 0};
+  if (lstat(name.constData(), &status) != 0) return {std::nullopt, NewFileMode(), std::nullopt};
+  if (S_ISREG(status.st_mode)) {
+    return {std::nullopt, static_cast<mode_t>(status.st_mode & 0777),
+            std::pair{status.st_uid, status.st_gid}};
+  }
+  return {NotAFile(PathKindAt(name.toStdString())), 0, std::nullopt};
 }
 
 // Gives the written file its name without replacing anything of that name: a hard link fails
@@ -236,14 +241,19 @@ FileWriteResult WriteFileWhole(const QString& path, const QByteArray& bytes, Exi
                                const FileBytes& disk) {
   const QByteArray name = QFile::encodeName(path);
   mode_t mode = NewFileMode();
+  std::optional<std::pair<uid_t, gid_t>> owner;
   if (existing == ExistingName::ReplaceFile) {
     const ReplaceCheck check = CheckReplaceable(name);
     if (check.refused) return *check.refused;
     mode = check.mode;
+    owner = check.owner;
   }
   QByteArray temporary;
   const int file = OpenTemporaryBeside(path, mode, temporary);
   if (file < 0) return Failed(errno);
+  // Root replacing a pupil's or a colleague's file leaves it theirs; anyone else keeps the group
+  // where they belong to it. Where the owner cannot be kept, the file is still the user's to write.
+  if (owner && fchown(file, owner->first, owner->second) == 0) fchmod(file, mode);
   // A full disk shows in the write, the sync or even the close (on network file systems); each is
   // checked before the file takes its name.
   const bool written =
