@@ -125,6 +125,14 @@ mode_t NewFileMode() {
   return mode;
 }
 
+// The temporary is gone or has its name: the handler leaves it alone from now on.
+void TemporaryDone() {
+  if (gSignalsWatched) {
+    const SignalsHeld held;
+    gTemporaryOpen = 0;
+  }
+}
+
 // A new temporary file beside path, open for writing, under a short name of its own whatever
 // the length of path's: hidden, made under a name nobody had, so that nothing already there is
 // ever opened, and locked while it is written. Its path is put into temporary. mode: its
@@ -157,22 +165,18 @@ int OpenTemporaryBeside(const QString& path, mode_t mode, QByteArray& temporary)
     file = mkostemps(temporary.data(), suffix, O_CLOEXEC);
   }
   if (file < 0) return -1;
-  if (fchmod(file, mode) != 0 || flock(file, LOCK_EX | LOCK_NB) != 0) {
+  if (fchmod(file, mode) != 0) {
     const int error = errno;
     close(file);
     unlink(temporary.constData());
+    TemporaryDone();
     errno = error;
     return -1;
   }
+  // A file system without locks still takes the file; its stale temporaries then stay, as no
+  // lock on them can be had either.
+  flock(file, LOCK_EX | LOCK_NB);
   return file;
-}
-
-// The temporary is gone or has its name: the handler leaves it alone from now on.
-void TemporaryDone() {
-  if (gSignalsWatched) {
-    const SignalsHeld held;
-    gTemporaryOpen = 0;
-  }
 }
 
 // What a ReplaceFile write may do at the name: write a new file (permission bits from the
