@@ -82,10 +82,8 @@ std::string CheckReason(std::string_view err) {
     const auto next = i + 1 < err.size() ? static_cast<unsigned char>(err[i + 1]) : 0;
     if (byte == 0xC2 && next >= 0x80 && next < 0xA0) return "a C1 control in a reason";
   }
-  if (err.find("internal fault") != std::string_view::npos ||
-      err.find("out of memory") != std::string_view::npos) {
-    return "a fault escaped: " + std::string(err);
-  }
+  // What the command's entry says of a fault that escaped the layers below it.
+  if (err.starts_with("tavimo-cli make: stopped")) return "a fault escaped: " + std::string(err);
   return "";
 }
 

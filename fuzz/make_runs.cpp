@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_inputs.h"
 #include "make_fuzz.h"
 
 namespace {
@@ -36,17 +37,11 @@ int main(int argc, char** argv) {
   const auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), runs);
   if (error != std::errc() || end != first.data() + first.size()) {
     runs = 0;
-    for (int i = 1; i < argc; ++i) {
-      for (const std::filesystem::path& file :
-           std::filesystem::is_directory(argv[i])
-               ? std::vector<std::filesystem::path>(std::filesystem::directory_iterator(argv[i]),
-                                                    {})
-               : std::vector<std::filesystem::path>{argv[i]}) {
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        failures += Broken(bytes, names, file.c_str());
-        ++runs;
-      }
+    for (const std::filesystem::path& file : tavimo::FuzzInputsIn(argv + 1, argv + argc)) {
+      std::ifstream in(file, std::ios::binary);
+      const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+      failures += Broken(bytes, names, file.c_str());
+      ++runs;
     }
   } else {
     for (int run = 0; run < runs; ++run) {
