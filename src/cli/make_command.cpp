@@ -67,9 +67,11 @@ SetOrRefusal RemakeFromCode(const MakeOptions& options) {
     case RemadeSheet::Outcome::BadCode:
       return Refused(kBadOptions, CodeMessage(options.code, remade.fault));
     case RemadeSheet::Outcome::NoProblemFits:
-      return Refused(kTooFewProblems,
-                     "--code " + Quoted(options.code) + ": " +
-                         NoProblemFitsMessage(WhyNoProblemFits(remade.settings, remade.choices)));
+      // No set was ever made of such settings; the options that would loosen them do not go
+      // with a code.
+      return Refused(kTooFewProblems, "--code " + Quoted(options.code) +
+                                          ": the settings of this code allow no problem; no set "
+                                          "has printed it");
     case RemadeSheet::Outcome::Remade:
       break;
   }
