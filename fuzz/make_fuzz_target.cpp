@@ -10,12 +10,22 @@
 
 namespace {
 
-// The names file of this process, in the temporary folder (TMPDIR: a tmpfs, for speed).
-std::string NamesPath() {
-  static const std::string path = (std::filesystem::temp_directory_path() /
-                                   ("tavimo_make_fuzz_names_" + std::to_string(getpid()) + ".txt"))
-                                      .string();
-  return path;
+// The names file of this process, in the temporary folder (TMPDIR: a tmpfs, for speed); gone
+// when libFuzzer ends the process. The path is never destroyed, so that it is still there for the
+// removal at exit.
+const std::string& NamesPath() {
+  static const std::string* const path = [] {
+    const auto* made =
+        new std::string((std::filesystem::temp_directory_path() /
+                         ("tavimo_make_fuzz_names_" + std::to_string(getpid()) + ".txt"))
+                            .string());
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove(NamesPath(), ignored);
+    });
+    return made;
+  }();
+  return *path;
 }
 
 }  // namespace
