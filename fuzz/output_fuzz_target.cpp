@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "output_fuzz.h"
 
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qt = new QGuiApplication(qtArgc, qtArgv);
   folder = new QTemporaryDir();
+  // The folder outlives Qt's objects, but not the process.
+  std::atexit([] { std::filesystem::remove_all(folder->path().toStdString()); });
   return 0;
 }
 

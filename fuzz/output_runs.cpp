@@ -1,6 +1,7 @@
 // Seeded random sheets through the page layout and the PDF and OpenDocument writers, for the
-// test runs: the inputs the output fuzzer takes, from a fixed sequence of seeds. Given files
-// instead of a count, it replays them (fuzzer inputs kept under fuzz/regressions).
+// test runs: the inputs the output fuzzer takes, from a fixed sequence of seeds. Given files or
+// folders instead of a count, it replays them (its kept corpus, fuzzer inputs kept under
+// fuzz/regressions).
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <charconv>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_inputs.h"
 #include "output_fuzz.h"
 
 int main(int argc, char** argv) {
@@ -22,8 +24,8 @@ int main(int argc, char** argv) {
   int runs = 0;
   const auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), runs);
   if (error != std::errc() || end != first.data() + first.size()) {
-    for (int i = 1; i < argc; ++i) {
-      std::ifstream file(argv[i], std::ios::binary);
+    for (const std::filesystem::path& path : tavimo::FuzzInputsIn(argv + 1, argv + argc)) {
+      std::ifstream file(path, std::ios::binary);
       inputs.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
   } else {

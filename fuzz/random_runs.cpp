@@ -1,8 +1,8 @@
 // Seeded random runs of the headless driver, for the sanitizer build in CI: the same scripts as
-// the fuzzer makes, from a fixed sequence of seeds. Given files instead of a count, it replays
-// them: fuzzer inputs, or the scripts that fuzzer inputs became (".tavimo", one line a line), as
-// the inputs that once broke a promise are kept under fuzz/regressions, so that they keep their
-// meaning when the fuzzer's decoding changes.
+// the fuzzer makes, from a fixed sequence of seeds. Given files or folders instead of a count, it
+// replays them: fuzzer inputs, or the scripts that fuzzer inputs became (".tavimo", one line a
+// line), as the inputs that once broke a promise are kept under fuzz/regressions, so that they keep
+// their meaning when the fuzzer's decoding changes.
 // With --write-scripts DIR FIRST COUNT it writes the scripts of runs FIRST, FIRST + 1, … as
 // DIR/run-N.tavimo instead, for other builds of the driver to play with --seed N.
 #include <charconv>
@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "cli/driver.h"
+#include "fuzz_inputs.h"
 #include "script_fuzz.h"
 
 namespace {
@@ -97,17 +98,19 @@ int main(int argc, char** argv) {
   int runs = 0;
   if (!WholeNumber(first, runs)) {
     int failures = 0;
-    for (int i = 1; i < argc; ++i) {
-      std::ifstream file(argv[i], std::ios::binary);
+    int inputs = 0;
+    for (const std::filesystem::path& path : tavimo::FuzzInputsIn(argv + 1, argv + argc)) {
+      std::ifstream file(path, std::ios::binary);
       // The fuzzer runs every input with seed 1.
-      if (std::string_view(argv[i]).ends_with(".tavimo")) {
-        failures += Broken(LinesOf(file), 1, argv[i]);
+      if (path.extension() == ".tavimo") {
+        failures += Broken(LinesOf(file), 1, path.c_str());
       } else {
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
-        failures += Broken(bytes, 1, argv[i]);
+        failures += Broken(bytes, 1, path.c_str());
       }
+      ++inputs;
     }
-    return Report(argc - 1, failures);
+    return Report(inputs, failures);
   }
   int failures = 0;
   for (int run = 0; run < runs; ++run) {

@@ -7,7 +7,9 @@
 #include "cli/driver.h"
 #include "core/sheet_header.h"
 #include "core/sheet_text.h"
+#include "fuzz_bytes.h"
 #include "ui/application.h"
+#include "ui/class_set_dialog_controls.h"
 #include "ui/class_set_dialog_layout.h"
 #include "ui/main_window_controls.h"
 #include "ui/main_window_layout.h"
@@ -56,23 +58,30 @@ const char* const kTexts[] = {
     "-3", "12345", "40000", "-40000", "１０", "９９９９", "abc",          "1.5",
     "-",  " 7 ",   "宿 題", "（題）", "\t",   "\x7f",     "\xe3\x80\x80", "\xff\xfe"};
 
-class Bytes {
- public:
-  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  bool Empty() const { return position_ >= size_; }
-  std::uint8_t Next() { return Empty() ? 0 : data_[position_++]; }
-  std::string Take(std::size_t count) {
-    count = std::min(count, size_ - std::min(position_, size_));
-    std::string taken(reinterpret_cast<const char*>(data_ + position_), count);
-    position_ += count;
-    return taken;
-  }
+// What a class-set dialog's count of sheets is typed as: a set of a few sheets meets every rule a
+// thousand meet, where a thousand would take the fuzzer's whole second.
+const char* const kSheetCounts[] = {"", "0", "1", "2", "3", "4", "-1", "１", "x", "1001"};
 
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t position_ = 0;
-};
+bool IsSheetCountBox(std::string_view target) {
+  for (SheetKind kind : {SheetKind::Normal, SheetKind::Column}) {
+    if (target ==
+        std::string(ClassSetDialogName(kind)) + "." + std::string(class_set_dialog::kSheetCount)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A line that types a larger count than those above, as a raw line may.
+bool TypesALargeSet(std::string_view line) {
+  if (!line.starts_with("type ")) return false;
+  line.remove_prefix(5);
+  const std::size_t space = line.find(' ');
+  if (space == std::string_view::npos || !IsSheetCountBox(line.substr(0, space))) return false;
+  return std::ranges::find(kSheetCounts, line.substr(space + 1)) == std::end(kSheetCounts);
+}
+
+using Bytes = FuzzBytes;
 
 std::string TypedText(Bytes& bytes) {
   const std::uint8_t kind = bytes.Next();
@@ -100,7 +109,10 @@ std::vector<std::string> ScriptFromBytes(const std::uint8_t* data, std::size_t s
     if (action < 150) {
       lines.push_back("click " + target);
     } else if (action < 200) {
-      lines.push_back("type " + target + " " + TypedText(bytes));
+      const std::string text = IsSheetCountBox(target)
+                                   ? kSheetCounts[bytes.Next() % std::size(kSheetCounts)]
+                                   : TypedText(bytes);
+      lines.push_back("type " + target + " " + text);
     } else if (action < 235) {
       lines.push_back("blur " + target);
     } else if (action < 240) {
@@ -163,6 +175,7 @@ std::string PlayAndCheck(const std::vector<std::string>& lines, std::uint64_t se
   std::ostringstream ignored;
   for (const std::string& line : lines) {
     if (driver.HasEnded()) break;
+    if (TypesALargeSet(line)) continue;
     const bool typesIntoColumnBox =
         line.starts_with("type " + std::string(main_window::kColumnWindow) + "." +
                          std::string(main_window::kProblemSheet));

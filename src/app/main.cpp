@@ -10,6 +10,7 @@
 #include "qt/launch/desktop_services.h"
 #include "qt/launch/launch_options.h"
 #include "qt/launch/qt_translations.h"
+#include "qt/launch/quiet_qt.h"
 #include "qt/launch/screen_capture.h"
 #include "qt/windows/program_icon.h"
 #include "qt/windows/twips.h"
@@ -19,6 +20,7 @@
 #include "ui/application.h"
 
 int main(int argc, char** argv) {
+  tavimo::KeepQtNoiseOffStandardError();
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavimo"));
   // The program ends by its own rules (終了, or a main window's close box), never because Qt saw

@@ -220,7 +220,14 @@ NameList ReadNameList(std::string_view bytes, NameListFormat format) {
               NameListFault::NameOverLines,
               entry.line};
     }
-    if (name.size() > kMaxNameLength) {
+    const PrintedTextCheck check = CheckPrintedText(name, kMaxNameLength);
+    if (check.fault == PrintedTextFault::ControlCharacter) {
+      return {{},
+              OnLine(entry.line) + "a name holds a control character, which no printed name has",
+              NameListFault::ControlCharacter,
+              entry.line};
+    }
+    if (check.fault == PrintedTextFault::TooLong) {
       return {{},
               OnLine(entry.line) + "a name of more than " + std::to_string(kMaxNameLength) +
                   " characters; is this the right column or file?",

@@ -5,7 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "class_set/printed_text.h"
+
 namespace tavimo {
+
+// A class register saved as CSV, a thousand pupils with every column, stays far below this; a
+// larger file is not a list of names.
+inline constexpr std::size_t kLargestNameList = 1 << 20;
 
 // A class list, one pupil a line: plain text, or CSV with the name in the first column (as a
 // spreadsheet saves it). UTF-8, with or without a byte-order mark, CR LF or LF line ends.
@@ -14,17 +20,15 @@ enum class NameListFormat { Text, Csv };
 // CSV for a file name ending in ".csv" (in any case), text otherwise.
 NameListFormat NameListFormatOf(std::string_view fileName);
 
-// A name beyond this is no pupil's name but a wrong column or a wrong file.
-inline constexpr std::size_t kMaxNameLength = 50;
-
 // Why a list gives no names, for a message in the user's words.
 enum class NameListFault {
   None,
-  NotUtf8,        // a byte on line is no UTF-8
-  UnclosedQuote,  // a quote on line opens a name and never closes
-  NameOverLines,  // the name on line runs over several lines
-  NameTooLong,    // the name on line is longer than kMaxNameLength
-  TooManyNames,   // more than kMaxSheets names
+  NotUtf8,           // a byte on line is no UTF-8
+  UnclosedQuote,     // a quote on line opens a name and never closes
+  NameOverLines,     // the name on line runs over several lines
+  NameTooLong,       // the name on line is longer than kMaxNameLength characters
+  ControlCharacter,  // the name on line holds a control character (IsControlCharacter)
+  TooManyNames,      // more than kMaxSheets names
   NoNames,
 };
 

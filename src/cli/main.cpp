@@ -1,8 +1,13 @@
 #include <cerrno>
 #include <charconv>
+#include <csignal>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +19,7 @@
 #include "script/system_error_text.h"
 
 #ifdef TAVIMO_CLI_WRITES_FILES
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <memory>
@@ -22,6 +28,7 @@
 #include "qt/font_faces.h"
 #include "qt/launch/folder_outputs.h"
 #include "qt/launch/freed_memory.h"
+#include "qt/launch/quiet_qt.h"
 #include "qt/printing/document_pdf.h"
 #include "qt/qt_text.h"
 #endif
@@ -58,6 +65,7 @@ int UsageError(std::string_view reason) {
 // program's own arguments.
 std::unique_ptr<QGuiApplication> StartQtOffscreen() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  tavimo::KeepQtNoiseOffStandardError();
   static int qtArgc = 1;
   static char program[] = "tavimo-cli";
   static char* qtArgv[] = {program, nullptr};
@@ -67,44 +75,51 @@ std::unique_ptr<QGuiApplication> StartQtOffscreen() {
 // The set's PDF drawn in memory and written whole.
 class QtSetFiles final : public tavimo::SetFiles {
  public:
-  tavimo::ServiceResult WritePdf(const tavimo::PrintDocument& document, tavimo::SetPaper paper,
-                                 const std::string& path) override {
+  explicit QtSetFiles(const timespec& runStart) : runStart_(runStart) {}
+
+  tavimo::SetFileWrite WritePdf(const tavimo::PrintDocument& document, tavimo::SetPaper paper,
+                                const std::string& path) override {
     const QPageSize size(paper == tavimo::SetPaper::B5 ? QPageSize::JisB5 : QPageSize::A4);
     const std::optional<QByteArray> pdf = tavimo::DocumentPdf(document, size, faces_);
-    if (!pdf) return tavimo::ServiceResult::Failed(u"the PDF could not be drawn");
+    if (!pdf) return {tavimo::SetFileWrite::Outcome::NotDrawn};
     return Write(*pdf, path);
   }
-  tavimo::ServiceResult WriteText(const std::string& text, const std::string& path) override {
+  tavimo::SetFileWrite WriteText(const std::string& text, const std::string& path) override {
     return Write(QByteArray::fromStdString(text), path);
   }
 
  private:
-  // The file named on the command line is the user's to replace, as a shell's redirection would.
-  static tavimo::ServiceResult Write(const QByteArray& bytes, const std::string& path) {
+  // The file named on the command line is the user's to replace, as a shell's redirection would,
+  // when it is a file; what a killed run left beside it goes first.
+  tavimo::SetFileWrite Write(const QByteArray& bytes, const std::string& path) const {
     const QString file = QString::fromStdString(path);
+    tavimo::RemoveStaleTemporaries(QFileInfo(file).path(), runStart_);
     const tavimo::FileWriteResult written =
-        tavimo::WriteFileWhole(file, bytes, tavimo::ExistingName::Replace);
-    if (written.Written()) return tavimo::ServiceResult::Success();
-    return tavimo::ServiceResult::NotWritten(tavimo::FileAndReason(file, written.reason));
+        tavimo::WriteFileWhole(file, bytes, tavimo::ExistingName::ReplaceFile);
+    switch (written.outcome) {
+      case tavimo::FileWriteResult::Outcome::Written:
+        return {};
+      case tavimo::FileWriteResult::Outcome::NotAFile:
+        return {tavimo::SetFileWrite::Outcome::NotAFile, written.error, written.existing};
+      case tavimo::FileWriteResult::Outcome::NameTaken:
+      case tavimo::FileWriteResult::Outcome::Failed:
+        break;
+    }
+    return {tavimo::SetFileWrite::Outcome::Failed, written.error};
   }
 
+  timespec runStart_;
   tavimo::FontFaces faces_;
 };
 #else
 class NoSetFiles final : public tavimo::SetFiles {
  public:
-  tavimo::ServiceResult WritePdf(const tavimo::PrintDocument&, tavimo::SetPaper,
-                                 const std::string&) override {
-    return Unavailable();
+  tavimo::SetFileWrite WritePdf(const tavimo::PrintDocument&, tavimo::SetPaper,
+                                const std::string&) override {
+    return {tavimo::SetFileWrite::Outcome::Unavailable};
   }
-  tavimo::ServiceResult WriteText(const std::string&, const std::string&) override {
-    return Unavailable();
-  }
-
- private:
-  static tavimo::ServiceResult Unavailable() {
-    return tavimo::ServiceResult::Failed(
-        u"writing files needs the build with Qt (TAVIMO_BUILD_DESKTOP=ON)");
+  tavimo::SetFileWrite WriteText(const std::string&, const std::string&) override {
+    return {tavimo::SetFileWrite::Outcome::Unavailable};
   }
 };
 #endif
@@ -169,6 +184,9 @@ int RunCommand(int argc, char** argv) {
 }
 
 int MakeCommand(int argc, char** argv) {
+  // Only what is older than this run can be what a killed run left behind.
+  timespec runStart{};
+  clock_gettime(CLOCK_REALTIME, &runStart);
   const std::vector<std::string_view> arguments(argv + 2, argv + argc);
   const tavimo::ParsedMakeOptions parsed = tavimo::ParseMakeOptions(arguments);
   if (!parsed.options) {
@@ -177,14 +195,17 @@ int MakeCommand(int argc, char** argv) {
     return tavimo::kBadOptions;
   }
   if (parsed.options->help) {
-    std::cout << tavimo::MakeUsage();
-    return 0;
+    std::cout << tavimo::MakeUsage() << std::flush;
+    return std::cout ? 0 : 1;
   }
+  // Standard output closed by a reader that went away is a write that fails, not the end.
+  std::signal(SIGPIPE, SIG_IGN);
 #ifdef TAVIMO_CLI_WRITES_FILES
+  tavimo::EndOnSignalsLeavingNoTemporary();
   const bool writesFiles = !parsed.options->output.empty();
   const auto qt = writesFiles ? StartQtOffscreen() : nullptr;
   if (writesFiles) tavimo::KeepFreedMemoryForReuse();
-  QtSetFiles files;
+  QtSetFiles files(runStart);
 #else
   NoSetFiles files;
 #endif
@@ -200,6 +221,17 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "run") return RunCommand(argc, argv);
-  if (command == "make") return MakeCommand(argc, argv);
+  if (command == "make") {
+    // What escapes the command itself (its options, Qt's start) still ends it in one line.
+    try {
+      return MakeCommand(argc, argv);
+    } catch (const std::bad_alloc&) {
+      std::cerr << "tavimo-cli make: stopped: out of memory; nothing was written\n";
+    } catch (const std::exception& fault) {
+      std::cerr << "tavimo-cli make: stopped by an internal fault ("
+                << tavimo::ShownInMessage(fault.what()) << "); nothing was written\n";
+    }
+    return tavimo::kNotWritten;
+  }
   return UsageError("expected 'run' or 'make' (tavimo-cli --help says more)");
 }

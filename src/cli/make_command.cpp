@@ -1,15 +1,17 @@
 #include "cli/make_command.h"
 
-#include <fstream>
-#include <iterator>
+#include <exception>
+#include <new>
 #include <ostream>
-#include <sstream>
 
 #include "class_set/class_set_json.h"
 #include "class_set/name_list.h"
+#include "class_set/no_problem_cause.h"
 #include "class_set/sheet_code.h"
+#include "cli/make_messages.h"
 #include "core/random_source.h"
-#include "core/sheet_text.h"
+#include "output/bounded_file.h"
+#include "script/message_text.h"
 
 namespace tavimo {
 
@@ -18,23 +20,8 @@ namespace {
 constexpr std::string_view kPrefix = "tavimo-cli make: ";
 
 int Refuse(std::ostream& err, int status, const std::string& reason) {
-  err << kPrefix << reason << '\n';
+  err << kPrefix << reason << '\n' << std::flush;
   return status;
-}
-
-struct ReadNames {
-  std::vector<std::u16string> names;
-  std::string error;
-};
-
-ReadNames ReadNamesFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {{}, "--names " + path + ": cannot be read"};
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return {{}, "--names " + path + ": cannot be read"};
-  NameList list = ReadNameList(bytes, NameListFormatOf(path));
-  if (!list.error.empty()) return {{}, "--names " + path + ": " + list.error};
-  return {std::move(list.names), {}};
 }
 
 // The set the options describe, or the status and reason it is refused with.
@@ -44,13 +31,47 @@ struct SetOrRefusal {
   std::string reason;
 };
 
+SetOrRefusal Refused(int status, std::string reason) {
+  return {{}, status, std::move(reason)};
+}
+
+// Why -o cannot be written before anything is made: a name that is not a file's.
+std::optional<std::string> OutputRefusal(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  if (path.ends_with('/')) return NotAFileMessage(path, PathKind::Folder);
+  const PathKind kind = PathKindAt(path);
+  if (kind == PathKind::Nothing || kind == PathKind::File || kind == PathKind::Unknown) {
+    return std::nullopt;
+  }
+  return NotAFileMessage(path, kind);
+}
+
+struct ReadNames {
+  std::vector<std::u16string> names;
+  std::string error;
+};
+
+ReadNames ReadNamesFile(const std::string& path) {
+  BoundedFileRead read = ReadFileBounded(path, kLargestNameList);
+  if (read.fault != FileReadFault::None) return {{}, NamesFileMessage(path, read)};
+  NameList list = ReadNameList(read.bytes, NameListFormatOf(path));
+  if (list.fault != NameListFault::None) {
+    return {{}, NameListMessage(path, list.fault, list.line)};
+  }
+  return {std::move(list.names), {}};
+}
+
 SetOrRefusal RemakeFromCode(const MakeOptions& options) {
   const RemadeSheet remade = RemakeSheet(options.code);
   switch (remade.outcome) {
     case RemadeSheet::Outcome::BadCode:
-      return {{}, kBadOptions, "--code " + options.code + ": " + remade.reason};
+      return Refused(kBadOptions, CodeMessage(options.code, remade.fault));
     case RemadeSheet::Outcome::NoProblemFits:
-      return {{}, kTooFewProblems, "--code " + options.code + ": " + remade.reason};
+      // No set was ever made of such settings; the options that would loosen them do not go
+      // with a code.
+      return Refused(kTooFewProblems, "--code " + Quoted(options.code) +
+                                          ": the settings of this code allow no problem; no set "
+                                          "has printed it");
     case RemadeSheet::Outcome::Remade:
       break;
   }
@@ -61,7 +82,7 @@ SetOrRefusal MakeSet(const MakeOptions& options) {
   ClassSetRequest request = options.request;
   if (!options.namesFile.empty()) {
     ReadNames read = ReadNamesFile(options.namesFile);
-    if (!read.error.empty()) return {{}, kBadOptions, read.error};
+    if (!read.error.empty()) return Refused(kBadOptions, read.error);
     request.names = std::move(read.names);
   }
   if (!options.seedGiven) request.seed = UnpredictableSeed() % kSeedCount;
@@ -70,31 +91,53 @@ SetOrRefusal MakeSet(const MakeOptions& options) {
     case ClassSetResult::Outcome::Made:
       return {std::move(result.set), kMade, {}};
     case ClassSetResult::Outcome::InvalidRequest:
-      return {{}, kBadOptions, result.reason};
+      return Refused(kBadOptions, result.reason);
     case ClassSetResult::Outcome::NoProblemFits:
-      return {{},
-              kTooFewProblems,
-              "no problem fits these settings: widen the numbers (--digits, --min, --max) or "
-              "change --carry"};
+      return Refused(kTooFewProblems,
+                     NoProblemFitsMessage(WhyNoProblemFits(request.settings, request.choices)));
     case ClassSetResult::Outcome::NotEnoughProblems:
-      return {{},
-              kTooFewProblems,
-              result.reason +
-                  ". Widen the numbers, make fewer sheets, or add --allow-repeats to let a "
-                  "problem come again on another sheet"};
+      return Refused(kTooFewProblems, TooFewProblemsMessage(result.available, result.needed));
   }
-  return {{}, kBadOptions, "unknown outcome"};
+  return Refused(kBadOptions, "unknown outcome");
 }
 
 std::string PagesSaid(std::size_t sheets, AnswerOrder order) {
   const std::size_t pages = order == AnswerOrder::None ? sheets : 2 * sheets;
-  return std::to_string(sheets) + (sheets == 1 ? " sheet, " : " sheets, ") + std::to_string(pages) +
-         (pages == 1 ? " page" : " pages");
+  return Counted(static_cast<std::int64_t>(sheets), "sheet", "sheets") + ", " +
+         Counted(static_cast<std::int64_t>(pages), "page", "pages");
 }
 
-}  // namespace
+int NotWritten(std::ostream& err, const std::string& path, const SetFileWrite& written) {
+  switch (written.outcome) {
+    case SetFileWrite::Outcome::NotAFile:
+      return Refuse(err, kBadOptions, NotAFileMessage(path, written.existing));
+    case SetFileWrite::Outcome::Failed:
+      return Refuse(err, kNotWritten,
+                    NotWrittenMessage(path, written.error, IsFolder(FolderOf(path))));
+    case SetFileWrite::Outcome::NotDrawn:
+      return Refuse(err, kNotWritten,
+                    "cannot write " + Quoted(path) + ": the PDF could not be drawn");
+    case SetFileWrite::Outcome::Unavailable:
+      return Refuse(err, kNotWritten,
+                    "writing files needs the build with Qt (TAVIMO_BUILD_DESKTOP=ON)");
+    case SetFileWrite::Outcome::Written:
+      break;
+  }
+  return kMade;
+}
 
-int RunMake(const MakeOptions& options, SetFiles& files, std::ostream& out, std::ostream& err) {
+// The line that says what was written; a written file whose line cannot be said still ends the
+// run with a failure, as standard output is part of what the user asked for.
+int Summary(std::ostream& out, std::ostream& err, const std::string& path,
+            const std::string& what) {
+  out << ShownInMessage(path) << ": " << what << '\n' << std::flush;
+  if (out) return kMade;
+  return Refuse(err, kNotWritten,
+                Quoted(path) + " was written, but standard output cannot be written");
+}
+
+int Make(const MakeOptions& options, SetFiles& files, std::ostream& out, std::ostream& err) {
+  if (auto refusal = OutputRefusal(options.output)) return Refuse(err, kBadOptions, *refusal);
   SetOrRefusal made = options.code.empty() ? MakeSet(options) : RemakeFromCode(options);
   if (made.status != kMade) return Refuse(err, made.status, made.reason);
   const std::size_t sheets = made.set.sheets.size();
@@ -105,17 +148,32 @@ int RunMake(const MakeOptions& options, SetFiles& files, std::ostream& out, std:
       out << json << std::flush;
       return out ? kMade : Refuse(err, kNotWritten, "standard output cannot be written");
     }
-    const ServiceResult written = files.WriteText(json, options.output);
-    if (!written.Succeeded()) return Refuse(err, kNotWritten, ToUtf8(written.message));
-    out << options.output << ": " << sheets << (sheets == 1 ? " sheet" : " sheets") << '\n';
-    return kMade;
+    const SetFileWrite written = files.WriteText(json, options.output);
+    if (!written.Written()) return NotWritten(err, options.output, written);
+    return Summary(out, err, options.output,
+                   Counted(static_cast<std::int64_t>(sheets), "sheet", "sheets"));
   }
 
-  const ServiceResult written = files.WritePdf(ClassSetDocument(std::move(made.set), options.print),
-                                               options.paper, options.output);
-  if (!written.Succeeded()) return Refuse(err, kNotWritten, ToUtf8(written.message));
-  out << options.output << ": " << PagesSaid(sheets, options.print.answerOrder) << '\n';
-  return kMade;
+  const SetFileWrite written = files.WritePdf(ClassSetDocument(std::move(made.set), options.print),
+                                              options.paper, options.output);
+  if (!written.Written()) return NotWritten(err, options.output, written);
+  return Summary(out, err, options.output, PagesSaid(sheets, options.print.answerOrder));
+}
+
+}  // namespace
+
+int RunMake(const MakeOptions& options, SetFiles& files, std::ostream& out, std::ostream& err) {
+  try {
+    return Make(options, files, out, err);
+  } catch (const std::bad_alloc&) {
+    return Refuse(err, kNotWritten, "stopped: out of memory; nothing was written");
+  } catch (const std::exception& fault) {
+    return Refuse(
+        err, kNotWritten,
+        "stopped by an internal fault (" + ShownInMessage(fault.what()) + "); nothing was written");
+  } catch (...) {
+    return Refuse(err, kNotWritten, "stopped by an internal fault; nothing was written");
+  }
 }
 
 }  // namespace tavimo

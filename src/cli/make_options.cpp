@@ -5,8 +5,11 @@
 #include <charconv>
 #include <set>
 
+#include "class_set/printed_text.h"
 #include "class_set/sheet_code.h"
+#include "cli/make_messages.h"
 #include "core/sheet_text.h"
+#include "script/message_text.h"
 
 namespace tavimo {
 
@@ -28,12 +31,14 @@ The sheet (as the settings dialog sets it):
   --carry mixed|none|some     carries (add) and borrows (sub): either, none, at least one;
                               default mixed
   --problems 15|12            problems on a sheet (column sheets hold 15); default 15
-  --title TEXT                printed at the top of every page
+  --title TEXT                printed at the top of every page: at most 30 characters, with no
+                              control characters
 The set:
   --sheets N                  1 to 1000 sheets; default 1
   --names FILE                one sheet per name, in order, the name printed on it: a UTF-8 text
                               file with one name a line, or a .csv file with the names in its
-                              first column (a heading such as 名前 or Name is skipped)
+                              first column (a heading such as 名前 or Name is skipped); up to
+                              1 MiB, a name at most 50 characters with no control characters
   --allow-repeats             where the settings have too few problems for the set, let problems
                               come again on other sheets (never twice on one sheet if avoidable)
   --allow-trivial             allow × 0, × 1, + 0, − 0, ÷ 1 and 0 ÷ n
@@ -51,9 +56,14 @@ Output:
                               [{"op", "a", "b", "answer"}, ...]}, ...], ...}
   -h, --help                  this text
 
-Exit status: 0 the set was made; 1 the file could not be written; 2 a bad option or value;
-3 the settings allow no problem, or fewer different problems than the set needs (both numbers
-are given).
+-o may name a new file or a file to replace (it keeps its permissions); never a folder, a
+symbolic link (/dev/stdout is one), a device, a FIFO or a socket. The file is written whole or
+not at all: a full disk, an error or an interruption (Ctrl+C) leaves the name as it was.
+
+Exit status: 0 the set was made; 1 the file or standard output could not be written; 2 a bad
+option or value, a names file that cannot be read, or an -o that names no file; 3 the settings
+allow no problem (the rule that leaves none is named), or fewer different problems than the set
+needs (both numbers are given); 130, 143, 129 interrupted by SIGINT, SIGTERM, SIGHUP.
 
 Example: a sheet of two-digit additions with carrying for each of the pupils in names.txt:
   tavimo-cli make --op add --digits 2-2 --carry some --title "たし算" --names names.txt -o class.pdf
@@ -131,7 +141,7 @@ class Parser {
       std::string_view option = arguments_[i];
       if (option == "-h") option = "--help";
       if (!seen_.insert(std::string(option)).second) {
-        return Fail(std::string(option) + " is given twice");
+        return Fail(Shown(option) + " is given twice");
       }
       if (IsFlag(option)) {
         if (auto error = Flag(option)) return Fail(*error);
@@ -155,14 +165,7 @@ class Parser {
            std::find(kSwitches.begin(), kSwitches.end(), option) != kSwitches.end();
   }
 
-  static std::string Shown(std::string_view text) {
-    std::string shown;
-    for (char c : text.substr(0, 200)) {
-      const auto byte = static_cast<unsigned char>(c);
-      shown += byte < 0x20 || byte == 0x7f ? '?' : c;
-    }
-    return shown;
-  }
+  static std::string Shown(std::string_view text) { return ShownInMessage(text); }
 
   ParsedMakeOptions Fail(std::string error) { return {std::nullopt, std::move(error)}; }
 
@@ -224,6 +227,8 @@ class Parser {
     }
     if (option == "--title") {
       s.title = FromUtf8(value);
+      const PrintedTextCheck check = CheckPrintedText(s.title, kMaxTitleLength);
+      if (check.fault != PrintedTextFault::None) return TitleRefusal(check);
       return std::nullopt;
     }
     if (option == "--sheets") {

@@ -1,8 +1,7 @@
 #include "output/file_chooser.h"
 
-#include <fstream>
-
 #include "core/sheet_text.h"
+#include "output/bounded_file.h"
 
 namespace tavimo {
 
@@ -36,17 +35,12 @@ ChosenFile FileTooLarge(std::u16string_view file, const FileChoice& choice) {
 
 ChosenFile ReadChosenFile(const std::string& path, std::u16string_view shown,
                           const FileChoice& choice) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return FileNotRead(shown);
-  std::string bytes(choice.maxBytes + 1, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  // A folder opens, but reading it fails.
-  if (file.bad()) return FileNotRead(shown);
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
-  if (bytes.size() > choice.maxBytes) return FileTooLarge(shown, choice);
+  BoundedFileRead read = ReadFileBounded(path, choice.maxBytes);
+  if (read.fault == FileReadFault::TooLarge) return FileTooLarge(shown, choice);
+  if (read.fault != FileReadFault::None) return FileNotRead(shown);
   const std::size_t slash = path.find_last_of('/');
   return {ServiceResult::Success(), slash == std::string::npos ? path : path.substr(slash + 1),
-          std::move(bytes)};
+          std::move(read.bytes)};
 }
 
 }  // namespace tavimo

@@ -43,6 +43,17 @@ std::size_t SequenceLength(std::string_view text) {
   return length;
 }
 
+// U+202A to U+202E and U+2066 to U+2069, the marks that turn the rest of a line around on the
+// screen, so that a message could seem to say what it does not; 0 for any other character.
+char32_t TextDirectionMark(std::string_view character) {
+  if (character.size() != 3 || static_cast<unsigned char>(character[0]) != 0xE2) return 0;
+  const auto second = static_cast<unsigned char>(character[1]);
+  const auto third = static_cast<unsigned char>(character[2]);
+  const char32_t code = 0x2000 | static_cast<char32_t>((second & 0x3Fu) << 6) | (third & 0x3Fu);
+  const bool mark = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+  return mark ? code : 0;
+}
+
 }  // namespace
 
 std::string ShownInMessage(std::string_view text) {
@@ -61,6 +72,8 @@ std::string ShownInMessage(std::string_view text) {
     if (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0) {
       // U+0080 to U+009F: the C1 controls, which some terminals take as escape sequences.
       shown += Escape("\\u%04x", static_cast<unsigned char>(text[1]));
+    } else if (const char32_t mark = TextDirectionMark(text.substr(0, length)); mark != 0) {
+      shown += Escape("\\u%04x", static_cast<unsigned>(mark));
     } else if (lead == '\\') {
       shown += "\\\\";
     } else if (lead == '\n') {

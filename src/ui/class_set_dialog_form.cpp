@@ -22,10 +22,6 @@ namespace {
 
 namespace dialog = class_set_dialog;
 
-// A class register saved as CSV, a thousand pupils with every column, stays far below this; a
-// larger file is not a list of names.
-constexpr std::size_t kLargestNameList = 1 << 20;
-
 constexpr std::u16string_view kNoPdf = u"PDFに保存できませんでした（この環境では使えません）。";
 constexpr std::u16string_view kNoPreview =
     u"印刷プレビューを表示できません（この環境では使えません）。";
@@ -226,6 +222,11 @@ std::optional<ClassSet> ClassSetDialogForm::SetOfSettings() {
 std::optional<ClassSetDialogForm::MadeSet> ClassSetDialogForm::MakeAsAsked() {
   const std::u16string code = At(dialog::kCode).text;
   const bool remake = !IsBlank(code);
+  const PrintedTextCheck title = CheckPrintedText(At(dialog::kTitle).text, kMaxTitleLength);
+  if (title.fault != PrintedTextFault::None) {
+    ShowStatus(TitleMessage(title));
+    return std::nullopt;
+  }
   std::optional<ClassSet> set = remake ? SetOfCode(code) : SetOfSettings();
   if (!set) return std::nullopt;
 

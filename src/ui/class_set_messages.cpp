@@ -62,6 +62,9 @@ std::u16string NameListMessage(NameListFault fault, int line) {
       return Joined({OnLine(line), Number(static_cast<std::int64_t>(kMaxNameLength)),
                      u"文字より長い名前があります。名前の列やファイルがちがっていないか確かめて"
                      u"ください。"});
+    case NameListFault::ControlCharacter:
+      return Joined(
+          {OnLine(line), u"名前に制御文字が入っています。文字だけの名前にしてください。"});
     case NameListFault::TooManyNames:
       return Joined({u"名前が", Grouped(kMaxSheets), u"人より多くあります。まとめて作れるのは",
                      Grouped(kMaxSheets), u"枚までです。"});
@@ -70,6 +73,15 @@ std::u16string NameListMessage(NameListFault fault, int line) {
       break;
   }
   return u"名前の一覧に名前がありません。1行に1人ずつ入れてください。";
+}
+
+std::u16string TitleMessage(const PrintedTextCheck& check) {
+  if (check.fault == PrintedTextFault::ControlCharacter) {
+    return u"プリントの名称に制御文字が入っています。文字だけの名称にしてください。";
+  }
+  return Joined({u"プリントの名称は", Number(static_cast<std::int64_t>(kMaxTitleLength)),
+                 u"文字までです（いまは", Number(static_cast<std::int64_t>(check.length)),
+                 u"文字）。短くしてください。"});
 }
 
 std::u16string TooFewProblemsMessage(std::int64_t available, std::int64_t needed,

@@ -5,8 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/sheet_text.h"
+
 namespace tavimo {
 namespace {
+
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
 
 struct NamesCase {
   const char* name;
@@ -80,7 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"edge_a_name_that_starts_like_a_heading",
                   NameListFormat::Text,
                   "名前川\n青木\n",
-                  {u"名前川", u"青木"}}),
+                  {u"名前川", u"青木"}},
+        // Fifty characters as a person counts them, each two UTF-16 units.
+        NamesCase{"edge_longest_name_counted_in_characters",
+                  NameListFormat::Text,
+                  Repeated("𠮷", 50),
+                  {FromUtf8(Repeated("𠮷", 50))}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct BadListCase {
@@ -131,6 +144,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadListCase{"robustness_a_whole_paragraph", NameListFormat::Text,
                     "青木\n" + std::string(60, 'x') + "\n", "line 2: a name of more than 50",
                     NameListFault::NameTooLong, 2},
+        BadListCase{"robustness_a_name_one_character_too_long", NameListFormat::Text,
+                    Repeated("𠮷", 51), "line 1: a name of more than 50",
+                    NameListFault::NameTooLong, 1},
+        BadListCase{"robustness_an_escape_sequence_in_a_name", NameListFormat::Text,
+                    "青木\n石井\x1b[2J\n", "line 2: a name holds a control character",
+                    NameListFault::ControlCharacter, 2},
+        BadListCase{"robustness_a_nul_in_a_name", NameListFormat::Csv,
+                    "青木\n\"石" + std::string(1, '\0') + "井\"\n",
+                    "line 2: a name holds a control character", NameListFault::ControlCharacter, 2},
+        BadListCase{"robustness_a_tab_inside_a_name", NameListFormat::Text, "青\t木\n",
+                    "line 1: a name holds a control character", NameListFault::ControlCharacter, 1},
+        BadListCase{"robustness_a_c1_control_in_a_name", NameListFormat::Text,
+                    "a\xC2\x9B"
+                    "1m\n",
+                    "line 1: a name holds a control character", NameListFault::ControlCharacter, 1},
+        BadListCase{"robustness_a_name_that_turns_the_line_around", NameListFormat::Text,
+                    "x\ny\xE2\x81\xA7z\n", "line 2: a name holds a control character",
+                    NameListFault::ControlCharacter, 2},
         BadListCase{"robustness_more_names_than_sheets", NameListFormat::Text, ManyNames(1001),
                     "more than 1000 names", NameListFault::TooManyNames, 1001}),
     [](const auto& row) { return std::string(row.param.name); });

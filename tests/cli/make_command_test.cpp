@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,24 +19,22 @@ namespace {
 // Keeps what make would write, or fails as a full disk would.
 class RecordedFiles final : public SetFiles {
  public:
-  ServiceResult WritePdf(const PrintDocument& document, SetPaper paper,
-                         const std::string& path) override {
-    if (fail)
-      return ServiceResult::Failed(u"ファイルを書けませんでした（" + FromUtf8(path) + u"）。");
+  SetFileWrite WritePdf(const PrintDocument& document, SetPaper paper,
+                        const std::string& path) override {
+    if (fail) return *fail;
     documents.push_back(document);
     papers.push_back(paper);
     paths.push_back(path);
-    return ServiceResult::Success();
+    return {};
   }
-  ServiceResult WriteText(const std::string& text, const std::string& path) override {
-    if (fail)
-      return ServiceResult::Failed(u"ファイルを書けませんでした（" + FromUtf8(path) + u"）。");
+  SetFileWrite WriteText(const std::string& text, const std::string& path) override {
+    if (fail) return *fail;
     texts.push_back(text);
     paths.push_back(path);
-    return ServiceResult::Success();
+    return {};
   }
 
-  bool fail = false;
+  std::optional<SetFileWrite> fail;
   std::vector<PrintDocument> documents;
   std::vector<SetPaper> papers;
   std::vector<std::string> texts;
@@ -126,10 +127,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "--json"},
                  kMade,
                  {}},
-        PoolCase{"robustness_no_problem_fits",
+        PoolCase{"robustness_one_problem_is_said_in_the_singular",
+                 {"--op", "mul", "--min", "2", "--max", "2", "--json"},
+                 kTooFewProblems,
+                 {"allow 1 different problem,", "needs 15"}},
+        PoolCase{"robustness_no_problem_fits_for_the_carry_rule",
                  {"--op", "add", "--carry", "none", "--min", "5", "--max", "9", "-o", "a.pdf"},
                  kTooFewProblems,
-                 {"no problem fits these settings"}}),
+                 {"no problem fits these settings", "change --carry"}},
+        PoolCase{"robustness_no_problem_fits_for_the_trivial_rule",
+                 {"--op", "mul", "--min", "0", "--max", "1", "-o", "a.pdf"},
+                 kTooFewProblems,
+                 {"no problem fits these settings", "trivial", "--allow-trivial"}},
+        PoolCase{
+            "robustness_no_problem_fits_for_the_column_divisor",
+            {"--kind", "column", "--op", "div", "--min", "1000", "--max", "1200", "-o", "a.pdf"},
+            kTooFewProblems,
+            {"no problem fits these settings", "at most three digits"}},
+        PoolCase{"robustness_no_problem_fits_a_division_range_and_no_carry_is_suggested",
+                 {"--op", "div", "--min", "0", "--max", "0", "--allow-trivial", "-o", "a.pdf"},
+                 kTooFewProblems,
+                 {"no problem fits these settings", "widen the numbers"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(MakeJson, WritesEverySheetWithItsCodeNameAndProblems) {
@@ -160,14 +178,51 @@ TEST(MakePdf, HandsTheWholeSetToTheFileOnThePaperAsked) {
 
 TEST(MakeFiles, AFileThatCannotBeWrittenEndsWithStatusOneAndTheReason) {
   RecordedFiles files;
-  files.fail = true;
+  files.fail = SetFileWrite{SetFileWrite::Outcome::Failed, ENOSPC};
   for (const std::vector<std::string_view>& arguments :
        {std::vector<std::string_view>{"-o", "/full/a.pdf"},
         std::vector<std::string_view>{"--json", "-o", "/full/a.json"}}) {
     const Made made = MakeRecorded(arguments, files);
     EXPECT_EQ(made.status, kNotWritten);
-    EXPECT_NE(made.err.find("/full/a."), std::string::npos) << made.err;
+    EXPECT_NE(made.err.find("cannot write '/full/a."), std::string::npos) << made.err;
+    EXPECT_NE(made.err.find("': the disk is full\n"), std::string::npos) << made.err;
     EXPECT_EQ(made.out, "");
+  }
+}
+
+TEST(MakeFiles, ANameThatTurnedIntoSomethingElseIsLeftAsItIs) {
+  RecordedFiles files;
+  files.fail = SetFileWrite{SetFileWrite::Outcome::NotAFile, 0, PathKind::Fifo};
+  const Made made = MakeRecorded({"-o", "a.pdf"}, files);
+  EXPECT_EQ(made.status, kBadOptions);
+  EXPECT_EQ(made.err,
+            "tavimo-cli make: -o 'a.pdf' is a FIFO (named pipe); make replaces only a file\n");
+}
+
+// Whatever escapes the layers below ends the command with one line and status 1.
+class ThrowingFiles final : public SetFiles {
+ public:
+  SetFileWrite WritePdf(const PrintDocument&, SetPaper, const std::string&) override {
+    throw std::runtime_error("the page\x1b[2J broke");
+  }
+  SetFileWrite WriteText(const std::string&, const std::string&) override {
+    throw std::bad_alloc();
+  }
+};
+
+TEST(MakeFiles, NothingEscapesTheCommand) {
+  ThrowingFiles files;
+  for (const std::vector<std::string_view>& arguments :
+       {std::vector<std::string_view>{"-o", "a.pdf"},
+        std::vector<std::string_view>{"--json", "-o", "a.json"}}) {
+    const ParsedMakeOptions parsed = ParseMakeOptions(arguments);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunMake(*parsed.options, files, out, err), kNotWritten);
+    EXPECT_EQ(Count(err.str(), "\n"), 1u) << err.str();
+    EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("nothing was written"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
   }
 }
 
@@ -234,7 +289,12 @@ TEST_F(MakeNames, GiveOneSheetEachInTheirOrderWithoutTheHeading) {
 TEST_F(MakeNames, ThatCannotBeReadAreABadOption) {
   const Made missing = MakeWith({"--names", (folder_ / "none.txt").string(), "--json"});
   EXPECT_EQ(missing.status, kBadOptions);
-  EXPECT_NE(missing.err.find("none.txt: cannot be read"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("none.txt' cannot be read: no such file"), std::string::npos)
+      << missing.err;
+
+  const Made folder = MakeWith({"--names", folder_.string(), "--json"});
+  EXPECT_EQ(folder.status, kBadOptions);
+  EXPECT_NE(folder.err.find("' is a folder, not a list of names"), std::string::npos) << folder.err;
 
   const Made shiftJis = MakeWith({"--names", Write("names.txt", "\x90\xC2\x96\xD8\n"), "--json"});
   EXPECT_EQ(shiftJis.status, kBadOptions);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/sheet_text.h"
+
 namespace tavimo {
 namespace {
 
@@ -56,6 +58,9 @@ TEST_P(MakeOptionsRead, AsTheDialogWouldSetThem) {
   EXPECT_EQ(o.json, c.json);
   EXPECT_EQ(o.output, c.output);
 }
+
+constexpr const char* kThirtyAstral =
+    "𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷";
 
 const SheetKind kNormal = SheetKind::Normal;
 const SheetKind kColumn = SheetKind::Column;
@@ -115,7 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{
             "edge_widest_free_range",
             {"--op", "sub", "--min", "0", "--max", "9999", "-o", "set.pdf"},
-            Settings(kNormal, SetOperation::Subtract, kRangeFree, kCarryMixed, 15, 0, 9999)}),
+            Settings(kNormal, SetOperation::Subtract, kRangeFree, kCarryMixed, 15, 0, 9999)},
+        // Thirty characters as a person counts them, each two UTF-16 units.
+        OptionsCase{"edge_longest_title_counted_in_characters",
+                    {"--title", kThirtyAstral, "-o", "set.pdf"},
+                    Settings(kNormal, SetOperation::Add, 3, kCarryMixed, 15, 1, 9,
+                             FromUtf8(kThirtyAstral))}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(MakeOptionsFlags, TurnOffTheChoicesAndSetTheSeed) {
@@ -218,8 +228,27 @@ INSTANTIATE_TEST_SUITE_P(
             "robustness_code_with_settings", {"--code", "K7AM", "--op", "sub"}, "leave out --op"},
         BadOptionsCase{
             "robustness_code_with_a_seed", {"--code", "K7AM", "--seed", "3"}, "leave out --seed"},
+        BadOptionsCase{"robustness_control_characters_shown_safely",
+                       {"--kind", "a\x1b[2Jb"},
+                       "not 'a\\x1b[2Jb'"},
+        BadOptionsCase{"robustness_a_byte_that_is_no_utf8_shown_safely",
+                       {"--\x9b"},
+                       "unknown option '--\\x9b'"},
         BadOptionsCase{
-            "robustness_control_characters_shown_safely", {"--kind", "a\x1b[2Jb"}, "not 'a?[2Jb'"}),
+            "robustness_title_longer_than_its_line",
+            {"--title", "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほま"},
+            "--title has 31 characters; a title has at most 30"},
+        BadOptionsCase{"robustness_title_with_an_escape",
+                       {"--title", "たし算\x1b[31m"},
+                       "--title holds the control character U+001B"},
+        BadOptionsCase{"robustness_title_with_a_c1_control",
+                       {"--title",
+                        "a\xC2\x85"
+                        "b"},
+                       "--title holds the control character U+0085"},
+        BadOptionsCase{"robustness_title_that_turns_the_line_around",
+                       {"--title", "abc\xE2\x80\xAE"},
+                       "--title holds the control character U+202E"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(MakeOptionsHelp, ListsEveryOptionAndAnExample) {
@@ -246,6 +275,8 @@ TEST(MakeOptionsHelp, ListsEveryOptionAndAnExample) {
                                   "-o FILE",
                                   "--json",
                                   "Exit status",
+                                  "-o may name",
+                                  "at most 30 characters",
                                   "Example",
                                   "tavimo-cli make --op add"}) {
     EXPECT_NE(usage.find(option), std::string_view::npos) << option;

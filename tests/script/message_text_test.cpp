@@ -26,6 +26,12 @@ TEST(ShownInMessage, EscapesWhatATerminalWouldActOnAndCutsLongTexts) {
        "2J",
        "\\u009b2J"},
       {"robustness: a backslash is told apart from an escape", "\\x1b", "\\\\x1b"},
+      {"robustness: marks that turn the line around",
+       "abc\xe2\x80\xae"
+       "fdp.exe\xe2\x81\xa6",
+       "abc\\u202efdp.exe\\u2066"},
+      {"nominal: other punctuation of that block stays", "\xe2\x80\xa6\xe2\x80\x94",
+       "\xe2\x80\xa6\xe2\x80\x94"},
       {"robustness: bytes that are no UTF-8", "\xff\xc0\xb5", "\\xff\\xc0\\xb5"},
       {"robustness: a cut sequence at the end", "a\xe5\xae", "a\\xe5\\xae"},
       {"nominal: exactly as many characters as are quoted", std::string(kQuotedCharacters, 'x'),

@@ -1,0 +1,37 @@
+#include "class_set/no_problem_cause.h"
+
+#include "class_set/problem_pool.h"
+
+namespace tavimo {
+
+namespace {
+
+bool AnyProblemFits(const ClassSetSettings& settings, bool withoutTrivial) {
+  for (Integer opKind : OpKindsOf(settings.operation)) {
+    if (ProblemPool(settings, opKind, withoutTrivial).Size() > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+NoProblemCause WhyNoProblemFits(const ClassSetSettings& settings, const SetChoices& choices) {
+  if (choices.noTrivialProblems && AnyProblemFits(settings, false)) {
+    return NoProblemCause::TrivialRule;
+  }
+  if (settings.kind == SheetKind::Column && settings.operation == SetOperation::Divide) {
+    ClassSetSettings onNormalSheet = settings;
+    onNormalSheet.kind = SheetKind::Normal;
+    if (AnyProblemFits(onNormalSheet, choices.noTrivialProblems)) {
+      return NoProblemCause::ColumnDivisor;
+    }
+  }
+  if (settings.carryMode != kCarryMixed) {
+    ClassSetSettings eitherCarry = settings;
+    eitherCarry.carryMode = kCarryMixed;
+    if (AnyProblemFits(eitherCarry, choices.noTrivialProblems)) return NoProblemCause::CarryRule;
+  }
+  return NoProblemCause::Range;
+}
+
+}  // namespace tavimo
