@@ -118,11 +118,11 @@ void ClassSetDialogForm::OnClick(std::string_view control) {
     DrawSeed();
     ShowStatus(kNewProblemsDrawn);
   } else if (control == dialog::kPreview) {
-    Send(Destination::Preview);
+    Send(Output::Preview);
   } else if (control == dialog::kSavePdf) {
-    Send(Destination::PdfFile);
+    Send(Output::PdfFile);
   } else if (control == dialog::kPrint) {
-    Send(Destination::Printer);
+    Send(Output::Printer);
   } else if (control == dialog::kClose) {
     application_.Discard(Name());
   }
@@ -245,17 +245,17 @@ std::optional<ClassSetDialogForm::MadeSet> ClassSetDialogForm::MakeAsAsked() {
   return made;
 }
 
-void ClassSetDialogForm::Send(Destination destination) {
+void ClassSetDialogForm::Send(Output destination) {
   const PlatformServices& services = application_.Services();
-  if (destination == Destination::Preview && services.preview == nullptr) {
+  if (destination == Output::Preview && services.preview == nullptr) {
     ShowStatus(kNoPreview);
     return;
   }
-  if (destination == Destination::PdfFile && services.pdf == nullptr) {
+  if (destination == Output::PdfFile && services.pdf == nullptr) {
     ShowStatus(kNoPdf);
     return;
   }
-  if (destination == Destination::Printer && services.documentPrinter == nullptr) {
+  if (destination == Output::Printer && services.documentPrinter == nullptr) {
     ShowStatus(kNoPrinter);
     return;
   }
@@ -264,24 +264,20 @@ void ClassSetDialogForm::Send(Destination destination) {
   ServiceResult result;
   std::u16string done;
   switch (destination) {
-    case Destination::Preview:
+    case Output::Preview:
       result = services.preview->Show(made->document);
       break;
-    case Destination::PdfFile:
+    case Output::PdfFile:
       result = services.pdf->Save(made->document);
       done = Joined({made->what, u"をPDFに保存しました。"});
       break;
-    case Destination::Printer:
+    case Output::Printer:
       result = services.documentPrinter->Print(made->document);
       done = Joined({made->what, u"を印刷しました。"});
       break;
   }
-  if (result.outcome == ServiceResult::Outcome::Cancelled) return;
-  if (!result.Succeeded()) {
-    ShowStatus(result.message);
-    return;
-  }
-  ShowStatus(Joined({done, made->repeats ? kRepeatsUsed : u""}));
+  const bool repeated = result.Succeeded() && made->repeats;
+  ShowStatus(Joined({OutputMessage(result, destination, done), repeated ? kRepeatsUsed : u""}));
 }
 
 }  // namespace tavimo

@@ -9,6 +9,7 @@
 #include "core/sheet_header.h"
 #include "output/print_document.h"
 #include "ui/form.h"
+#include "ui/output_messages.h"
 
 namespace tavimo {
 
@@ -39,8 +40,6 @@ class ClassSetDialogForm final : public Form {
   void OnClick(std::string_view control) override;
 
  private:
-  enum class Destination { Preview, PdfFile, Printer };
-
   // A set made as the dialog asks, ready to go out, and what it is in words.
   struct MadeSet {
     PrintDocument document;
@@ -50,7 +49,7 @@ class ClassSetDialogForm final : public Form {
 
   void ShowStatus(std::u16string_view message);
   void DrawSeed();
-  void Send(Destination destination);
+  void Send(Output destination);
   // The set the dialog asks for, or nothing after saying in the status line why there is none.
   std::optional<MadeSet> MakeAsAsked();
   std::optional<ClassSet> SetOfCode(std::u16string_view code);

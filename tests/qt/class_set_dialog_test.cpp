@@ -122,7 +122,9 @@ class ClassSetDialogTest : public QObject {
     s.Click(dialog::kNormalDialog, dialog::kNoTrivialProblems);  // off
     TAVIMO_VERIFY_MIRRORED(s.windows, s.app);
     s.Click(dialog::kNormalDialog, dialog::kSavePdf);
-    QCOMPARE(Status(s), QStringLiteral("12枚（24ページ）をPDFに保存しました。"));
+    QCOMPARE(Status(s), QStringLiteral("12枚（24ページ）をPDFに保存しました。ファイルは「") +
+                            QDir::toNativeSeparators(folder.path()) +
+                            QStringLiteral("」の「3年1組.pdf」です。"));
     QVERIFY(QFileInfo::exists(saved));
 
     const auto* form = static_cast<const ClassSetDialogForm*>(s.FormOf(dialog::kNormalDialog));
@@ -242,7 +244,7 @@ class ClassSetDialogTest : public QObject {
     TAVIMO_VERIFY_MIRRORED(s.windows, s.app);
   }
 
-  // A cancelled save leaves no file and says nothing more.
+  // A save stopped halfway leaves no file, and says that none was made.
   void cancellingTheDrawingLeavesNoFile() {
     QTemporaryDir folder;
     FontFaces faces;
@@ -262,7 +264,7 @@ class ClassSetDialogTest : public QObject {
     QCOMPARE(told, 6);
     QVERIFY(!QFileInfo::exists(saved));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-    QCOMPARE(Status(s), QString());
+    QCOMPARE(Status(s), QStringLiteral("「中止」したので、PDFは作っていません。"));
   }
 
   void progressBarShowsAndItsCancelStopsTheDrawing() {
