@@ -211,6 +211,27 @@ class ClassSetDialogTest : public QObject {
     QVERIFY2(text.contains(QStringLiteral("－")), "the code carries its subtractions");
   }
 
+  // As the dialog opens, Enter presses 「プレビュー」 (not 「数の設定…」, the first button); Esc
+  // closes the dialog as 「閉じる」 does.
+  void enterPreviewsAndEscapeCloses() {
+    RecordingPreview preview;
+    DesktopSession s(3, std::nullopt, PlatformServices{.preview = &preview});
+    OpenDialogOnAdditions(s);
+    FormWindow* window = s.Window(dialog::kNormalDialog);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), s.Widget(dialog::kNormalDialog, dialog::kTitle));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    DesktopSession::Settle();
+    QCOMPARE(preview.shown.size(), std::size_t{1});
+    const Form* settings = s.FormOf(settings_dialog::kNormalDialog);
+    QVERIFY(settings == nullptr || !settings->IsVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    DesktopSession::Settle();
+    QVERIFY(s.FormOf(dialog::kNormalDialog) == nullptr);
+    QVERIFY(s.FormOf(main_window::kNormalWindow) != nullptr);
+  }
+
   void namesComeFromAFileChosenInTheFileDialog() {
     QTemporaryDir folder;
     const QString csv = folder.filePath(QStringLiteral("名簿.csv"));

@@ -142,6 +142,9 @@ QWidget* FormWindow::BuildControl(const Control& control, QWidget* parent) {
   widgets_[control.name] = widget;
   designs_[control.name] = Design{control.geometry, control.font, control.multiLine};
   if (control.defaultButton) defaultButton_ = control.name;
+  if (control.cancelButton) cancelButton_ = control.name;
+  // Given now, the focus is the widget's when the window first comes up.
+  if (control.firstFocus) widget->setFocus(Qt::OtherFocusReason);
   const std::string name = control.name;
 
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -380,7 +383,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (enter && plain && PressDefaultButton()) {
+  if ((enter && plain && PressDefaultButton()) ||
+      (event->key() == Qt::Key_Escape && plain && PressButton(cancelButton_))) {
     event->accept();
     return;
   }
@@ -394,7 +398,11 @@ bool FormWindow::PressDefaultButton() {
     focused->click();
     return true;
   }
-  auto* button = qobject_cast<QAbstractButton*>(Widget(defaultButton_));
+  return PressButton(defaultButton_);
+}
+
+bool FormWindow::PressButton(const std::string& name) {
+  auto* button = qobject_cast<QAbstractButton*>(Widget(name));
   if (button == nullptr || !button->isEnabled()) return false;
   // The box being typed in loses the focus first, as it does to a click on the button, so that
   // its rules run before the press.

@@ -78,6 +78,8 @@ class FormWindow final : public QMainWindow {
   // its frame is known.
   void KeepInsideScreen();
   bool PressDefaultButton();
+  // Presses the named button when it can be pressed.
+  bool PressButton(const std::string& name);
   void OpenMenuBarFromKeyboard();
 
   std::string name_;
@@ -89,6 +91,7 @@ class FormWindow final : public QMainWindow {
   std::map<QObject*, std::string> watched_;
   QLabel* statusLine_ = nullptr;
   std::string defaultButton_;
+  std::string cancelButton_;
   bool resizable_ = false;
   QSize design_;  // the client area's design, in pixels
   int sheetRoom_ = 0;
