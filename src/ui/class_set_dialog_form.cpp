@@ -85,6 +85,28 @@ void ClassSetDialogForm::FollowAppliedSettings() {
   appliedTitle_ = settings.title;
 }
 
+void ClassSetDialogForm::TakeOver(const ClassSetDialogForm& left) {
+  // Both kinds' dialogs name their controls alike; the column dialog's choice of worked answers
+  // has no twin.
+  for (const Control& entered : left.Controls()) {
+    Control* here = Find(entered.name);
+    if (here == nullptr || here->kind != entered.kind) continue;
+    switch (entered.kind) {
+      case ControlKind::TextBox:
+        here->text = entered.text;
+        break;
+      case ControlKind::OptionButton:
+      case ControlKind::CheckBox:
+        here->value = entered.value;
+        break;
+      default:
+        break;
+    }
+  }
+  // A title the teacher did not type keeps following the applied one.
+  if (left.At(dialog::kTitle).text == left.appliedTitle_) At(dialog::kTitle).text = appliedTitle_;
+}
+
 void ClassSetDialogForm::DrawSeed() {
   seed_ = static_cast<std::uint64_t>(
       application_.Random().Draw(0, static_cast<std::int32_t>(kSeedCount)));

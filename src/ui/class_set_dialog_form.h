@@ -32,6 +32,10 @@ class ClassSetDialogForm final : public Form {
   // title unless the teacher typed one of their own here.
   void FollowAppliedSettings();
 
+  // The dialog of the other kind of sheet closes for this one: what the teacher entered there
+  // (title, count or names, choices, paper, answers, code) is entered here.
+  void TakeOver(const ClassSetDialogForm& left);
+
   // The seed of the sets made here: drawn when the dialog opens, so that a set previewed is the
   // set then saved or printed, and drawn again only at "問題を入れ替える".
   std::uint64_t Seed() const { return seed_; }

@@ -232,6 +232,44 @@ class ClassSetDialogTest : public QObject {
     QVERIFY(s.FormOf(main_window::kNormalWindow) != nullptr);
   }
 
+  // 「数の設定…」, then 筆算問題へ: the names, the title and the choices go over to the column
+  // sheets' class-set dialog, which opens behind their settings dialog; and each window stands
+  // where its twin stood, the main window at the size the teacher gave it.
+  void switchingKindKeepsTheClassAndTheWindowsPlaces() {
+    DesktopSession s(3);
+    OpenDialogOnAdditions(s);
+    FormWindow* main = s.Window(main_window::kNormalWindow);
+    main->setGeometry(QRect(QPoint(40, 30), main->size() + QSize(120, 60)));
+    FormWindow* sets = s.Window(dialog::kNormalDialog);
+    sets->move(sets->pos() + QPoint(30, -20));
+    DesktopSession::Settle();
+    const QRect mainPlace = main->geometry();
+    const QPoint setsPlace = sets->geometry().topLeft();
+    s.Retype(dialog::kNormalDialog, dialog::kTitle, QStringLiteral("3年2組"));
+    s.Click(dialog::kNormalDialog, dialog::kNames);
+    TypeLines(s.Widget(dialog::kNormalDialog, dialog::kNames), kPupils);
+    s.Click(dialog::kNormalDialog, dialog::kNoTrivialProblems);
+    s.Click(dialog::kNormalDialog, dialog::kPaperB5);
+    s.Click(dialog::kNormalDialog, dialog::kChangeSettings);
+    s.Click(settings_dialog::kNormalDialog, settings_dialog::kSwitchKind);
+
+    QVERIFY(s.FormOf(dialog::kNormalDialog) == nullptr);
+    const Form* column = s.FormOf(dialog::kColumnDialog);
+    QVERIFY(column != nullptr && s.Window(dialog::kColumnDialog)->isVisible());
+    QCOMPARE(s.app.FrontWindow(), settings_dialog::kColumnDialog);
+    QCOMPARE(qobject_cast<QLineEdit*>(s.Widget(dialog::kColumnDialog, dialog::kTitle))->text(),
+             QStringLiteral("3年2組"));
+    QCOMPARE(qobject_cast<QPlainTextEdit*>(s.Widget(dialog::kColumnDialog, dialog::kNames))
+                 ->toPlainText(),
+             kPupils.join(QLatin1Char('\n')));
+    QVERIFY(column->At(dialog::kByNames).value);
+    QVERIFY(!column->At(dialog::kNoTrivialProblems).value);
+    QVERIFY(column->At(dialog::kPaperB5).value);
+    QCOMPARE(s.Window(main_window::kColumnWindow)->geometry(), mainPlace);
+    QCOMPARE(s.Window(dialog::kColumnDialog)->geometry().topLeft(), setsPlace);
+    TAVIMO_VERIFY_MIRRORED(s.windows, s.app);
+  }
+
   void namesComeFromAFileChosenInTheFileDialog() {
     QTemporaryDir folder;
     const QString csv = folder.filePath(QStringLiteral("名簿.csv"));

@@ -283,6 +283,15 @@ void FormWindow::Place(const Form& form) {
   move(inside.left, inside.top);
 }
 
+void FormWindow::TakePlace(const WindowPlace& place) {
+  if (resizable_) {
+    setGeometry(place.normal);
+    if (place.maximized) setWindowState(windowState() | Qt::WindowMaximized);
+  } else {
+    setGeometry(QRect(place.normal.topLeft(), size()));
+  }
+}
+
 void FormWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (placedOnScreen_) return;

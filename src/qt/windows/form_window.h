@@ -16,6 +16,13 @@ class QLabel;
 
 namespace tavimo {
 
+// Where a window stands on the screen: its client area in its normal state, and whether it is
+// maximised.
+struct WindowPlace {
+  QRect normal;
+  bool maximized = false;
+};
+
 // One top-level Qt window showing one form: a widget per control, named after it and placed from
 // its twips, the menu bar and the status line. The user's actions go to UserActions; what the
 // window shows comes from the form, through Refresh.
@@ -38,6 +45,11 @@ class FormWindow final : public QMainWindow {
   // The text of the status line, which the status bar holds in a label of its own so that menu
   // hints passing over it cannot wipe it.
   QLabel* StatusLine() const { return statusLine_; }
+
+  // Where the window stands now; and the window standing where another stood, at its size where
+  // the user may change that.
+  WindowPlace PlaceOnScreen() const { return {normalGeometry(), isMaximized()}; }
+  void TakePlace(const WindowPlace& place);
 
   // How the client area's design is scaled and placed in the room it has now (scale 1: as
   // designed).
