@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "qt/font_faces.h"
+#include "qt/windows/scaled_indicators.h"
 #include "ui/form.h"
 #include "ui/user_actions.h"
 #include "ui/window_fit.h"
@@ -84,6 +85,11 @@ class FormWindow final : public QMainWindow {
   int BarsHeight() const;
   QMargins FrameMargins() const;
   void FitClientArea(const QSize& room);
+  // The menu bar in the window's face, or smaller where the window cannot be as wide as it.
+  void FitMenuBar(int width);
+  // As many lines as the status line's message needs at the window's width, never fewer than
+  // designed.
+  void FitStatusLine();
   void LayOutControls();
   QFont ScaledFont(const FontSpec& design);
   // Moves the window wholly inside the available area (and shrinks it first if needed), now that
@@ -102,6 +108,9 @@ class FormWindow final : public QMainWindow {
   std::map<std::string, Design, std::less<>> designs_;
   std::map<QObject*, std::string> watched_;
   QLabel* statusLine_ = nullptr;
+  int statusLines_ = 1;  // as designed
+  bool fittingStatusLine_ = false;
+  ScaledIndicators* indicators_ = nullptr;
   std::string defaultButton_;
   std::string cancelButton_;
   bool resizable_ = false;
