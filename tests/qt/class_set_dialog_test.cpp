@@ -101,6 +101,13 @@ class ClassSetDialogTest : public QObject {
     QVERIFY(s.Window(dialog::kNormalDialog)->isVisible());
   }
 
+  // The dialog's window, active, as the user's keys find it.
+  static void Activate(DesktopSession& s) {
+    FormWindow* window = s.Window(dialog::kNormalDialog);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+  }
+
   static QString Status(DesktopSession& s) {
     return s.Window(dialog::kNormalDialog)->StatusLine()->text();
   }
@@ -186,9 +193,7 @@ class ClassSetDialogTest : public QObject {
     RecordingPreview preview;
     DesktopSession s(3, std::nullopt, PlatformServices{.preview = &preview});
     OpenDialogOnAdditions(s);
-    FormWindow* window = s.Window(dialog::kNormalDialog);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    Activate(s);
     auto* code = qobject_cast<QLineEdit*>(s.Widget(dialog::kNormalDialog, dialog::kCode));
     code->setFocus(Qt::TabFocusReason);
     s.Retype(dialog::kNormalDialog, dialog::kCode, QStringLiteral("8hak mrjr my84 2k"));
@@ -217,9 +222,7 @@ class ClassSetDialogTest : public QObject {
     RecordingPreview preview;
     DesktopSession s(3, std::nullopt, PlatformServices{.preview = &preview});
     OpenDialogOnAdditions(s);
-    FormWindow* window = s.Window(dialog::kNormalDialog);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    Activate(s);
     QCOMPARE(QApplication::focusWidget(), s.Widget(dialog::kNormalDialog, dialog::kTitle));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     DesktopSession::Settle();
