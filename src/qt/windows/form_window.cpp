@@ -43,8 +43,10 @@ const QMargins kUnknownFrame(4, 30, 4, 4);
 // sheets could no longer be read.
 constexpr double kSmallestScale = 0.4;
 
-// How long after the first showing the window manager may still be framing the window.
+// How long after the first showing the window manager may still be framing the window; a busy
+// machine may take several times as long, and a window is looked at again until it is framed.
 constexpr int kFramingMilliseconds = 300;
+constexpr int kFramingChecks = 10;
 
 // The height of a one-line status line as the forms design it.
 constexpr int kStatusLineTwips = 330;
@@ -344,10 +346,20 @@ void FormWindow::showEvent(QShowEvent* event) {
   // The window manager frames the window once it is shown: then the window is moved inside the
   // screen by its real frame.
   QTimer::singleShot(0, this, [this] { KeepInsideScreen(); });
-  QTimer::singleShot(kFramingMilliseconds, this, [this] {
-    KeepInsideScreen();
+  QTimer::singleShot(kFramingMilliseconds, this, [this] { SettleOnScreen(kFramingChecks); });
+}
+
+// A window framed late would keep the place it was given unframed, its title bar above the
+// screen where the frame is set around a window that stays put.
+void FormWindow::SettleOnScreen(int checksLeft) {
+  KeepInsideScreen();
+  const bool framed = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
+  if (framed || checksLeft <= 1) {
     placedOnScreen_ = true;
-  });
+    return;
+  }
+  QTimer::singleShot(kFramingMilliseconds, this,
+                     [this, checksLeft] { SettleOnScreen(checksLeft - 1); });
 }
 
 void FormWindow::KeepInsideScreen() {

@@ -95,6 +95,9 @@ class FormWindow final : public QMainWindow {
   // Moves the window wholly inside the available area (and shrinks it first if needed), now that
   // its frame is known.
   void KeepInsideScreen();
+  // Keeps the window inside the screen until the window manager has framed it, looking again at
+  // most checksLeft times.
+  void SettleOnScreen(int checksLeft);
   bool PressDefaultButton();
   // Presses the named button when it can be pressed.
   bool PressButton(const std::string& name);
