@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "desktop_session.h"
+#include "environment.h"
 #include "qt/files/dialog_folder.h"
 #include "qt/files/file_dialog_chooser.h"
 #include "qt/printing/pdf_file_export.h"
@@ -58,19 +59,6 @@ void WhenFileDialogOpens(Shown& shown, const QString& file) {
     accept->click();
   });
 }
-
-// Sets an environment variable for as long as it lives.
-class Environment {
- public:
-  Environment(const char* name, const QByteArray& value) : name_(name), was_(qgetenv(name)) {
-    qputenv(name, value);
-  }
-  ~Environment() { qputenv(name_, was_); }
-
- private:
-  const char* name_;
-  QByteArray was_;
-};
 
 void Touch(const QString& path) {
   QFile file(path);
