@@ -21,6 +21,13 @@
 
 int main(int argc, char** argv) {
   tavimo::KeepQtNoiseOffStandardError();
+  // Asked for its usage or its version, the program answers without a display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (const auto answer = tavimo::AnswerWithoutStarting(arguments)) {
+    std::cout << *answer;
+    return 0;
+  }
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavimo"));
   // The program ends by its own rules (終了, or a main window's close box), never because Qt saw

@@ -43,7 +43,7 @@ constexpr std::string_view kUsage =
     "usage: tavimo-cli run [--seed N] [--print-to DIR] [--documents-to DIR] [--open-file FILE] "
     "[SCRIPT]\n"
     "       tavimo-cli make [OPTIONS] -o FILE.pdf\n"
-    "       tavimo-cli --help | tavimo-cli make --help\n"
+    "       tavimo-cli --help | tavimo-cli --version | tavimo-cli make --help\n"
     "\n"
     "  run   plays the program from a script of user actions (click, type, blur, close, dump),\n"
     "        without a display; --print-to writes each print job as DIR/print-NNN.pdf and\n"
@@ -218,6 +218,10 @@ int main(int argc, char** argv) {
   const std::string_view command = argc < 2 ? "" : argv[1];
   if (command == "--help" || command == "-h") {
     std::cout << kUsage;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "tavimo-cli " TAVIMO_VERSION "\n";
     return 0;
   }
   if (command == "run") return RunCommand(argc, argv);

@@ -63,6 +63,18 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
   }
 }
 
+// The largest size, no larger than points, in which the line takes no more than room: measured
+// again at the size worked out, since a face's widths need not grow exactly with its size.
+double FittingPoints(std::u16string_view line, std::u16string_view face, double points,
+                     double width, double room, TextWidths& widths) {
+  double size = points;
+  for (int tries = 0; width > room && tries < 8; ++tries) {
+    size *= room / width * (tries == 0 ? 1.0 : 0.99);
+    width = widths.Width(line, face, size);
+  }
+  return size;
+}
+
 }  // namespace
 
 bool IsInked(std::u16string_view line) {
@@ -73,18 +85,24 @@ std::vector<Page> PrintTextPages(std::u16string_view text, std::u16string_view f
                                  const Paper& paper, TextWidths& widths) {
   const std::vector<std::u16string_view> lines = SplitLines(text);
   std::vector<bool> inked;
-  double widest = 0;
+  std::vector<double> lineWidths;
   for (std::u16string_view line : lines) {
     inked.push_back(IsInked(line));
-    widest = std::max(widest, widths.Width(line, face, points));
+    lineWidths.push_back(widths.Width(line, face, points));
   }
+  const double widest =
+      lineWidths.empty() ? 0 : *std::max_element(lineWidths.begin(), lineWidths.end());
   const PageLayout layout = LayOutLines(inked, points, widest, paper);
+  // The right margin is no narrower than the left one may be.
+  const double room = paper.width - layout.left - std::max(kLeastSideMargin, paper.leastRight);
   std::vector<Page> pages(static_cast<std::size_t>(layout.pages));
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     if (!inked[i]) continue;
     const LinePlace& place = layout.lines[i];
+    const double size = FittingPoints(lines[i], face, points, lineWidths[i], room, widths);
     pages[static_cast<std::size_t>(place.page)].texts.push_back(
-        {layout.left, place.top, std::u16string(lines[i]), std::u16string(face), points});
+        {layout.left, place.top + (points - size) / 2, std::u16string(lines[i]),
+         std::u16string(face), size});
   }
   return pages;
 }

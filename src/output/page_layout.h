@@ -45,6 +45,8 @@ bool IsInked(std::u16string_view line);
 
 // The pages a print text comes out on, each line (each CR LF starts one) laid out by LayOutLines
 // in the face and size given, from the top of the first page; trailing empty lines print nothing.
+// A line wider than the paper leaves room for (a long title, with 氏名 at its end) prints in the
+// size that fits it there, in the middle of its line; every other line prints as laid out.
 std::vector<Page> PrintTextPages(std::u16string_view text, std::u16string_view face, double points,
                                  const Paper& paper, TextWidths& widths);
 

@@ -112,11 +112,21 @@ void Application::ShowDialog(SheetKind kind) {
   Show(SettingsDialogName(kind));
 }
 
-// The class-set dialog goes with its main window: it makes sheets of that kind only.
+// The windows of the other kind, open by now, take the places of those that close. A class-set
+// dialog makes sheets of its own kind only: it closes with its main window, and the other kind's
+// opens in its place with what the teacher entered, behind the settings dialog the teacher is
+// working in.
 void Application::CloseDialogAndMainWindow(SheetKind kind) {
-  Discard(ClassSetDialogName(kind));
-  Discard(SettingsDialogName(kind));
-  Discard(MainWindowName(kind));
+  const SheetKind other = kind == SheetKind::Normal ? SheetKind::Column : SheetKind::Normal;
+  if (const ClassSetDialogForm* left = OpenClassSetDialog(kind)) {
+    static_cast<ClassSetDialogForm&>(Touch(ClassSetDialogName(other))).TakeOver(*left);
+    Show(ClassSetDialogName(other));
+    if (FindWindow(SettingsDialogName(other)) != nullptr) Show(SettingsDialogName(other));
+  }
+  for (const auto name : {&ClassSetDialogName, &SettingsDialogName, &MainWindowName}) {
+    Discard(name(kind));
+    if (Form* taking = FindWindow(name(other))) taking->TakePlaceOf(name(kind));
+  }
 }
 
 void Application::Click(std::string_view window, std::string_view control) {

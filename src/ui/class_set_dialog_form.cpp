@@ -81,6 +81,28 @@ void ClassSetDialogForm::FollowAppliedSettings() {
   appliedTitle_ = settings.title;
 }
 
+void ClassSetDialogForm::TakeOver(const ClassSetDialogForm& left) {
+  // Both kinds' dialogs name their controls alike; the column dialog's choice of worked answers
+  // has no twin.
+  for (const Control& entered : left.Controls()) {
+    Control* here = Find(entered.name);
+    if (here == nullptr || here->kind != entered.kind) continue;
+    switch (entered.kind) {
+      case ControlKind::TextBox:
+        here->text = entered.text;
+        break;
+      case ControlKind::OptionButton:
+      case ControlKind::CheckBox:
+        here->value = entered.value;
+        break;
+      default:
+        break;
+    }
+  }
+  // A title the teacher did not type keeps following the applied one.
+  if (left.At(dialog::kTitle).text == left.appliedTitle_) At(dialog::kTitle).text = appliedTitle_;
+}
+
 void ClassSetDialogForm::DrawSeed() {
   seed_ = static_cast<std::uint64_t>(
       application_.Random().Draw(0, static_cast<std::int32_t>(kSeedCount)));
@@ -116,11 +138,11 @@ void ClassSetDialogForm::OnClick(std::string_view control) {
     DrawSeed();
     ShowStatus(kNewProblemsDrawn);
   } else if (control == dialog::kPreview) {
-    Send(Destination::Preview);
+    Send(Output::Preview);
   } else if (control == dialog::kSavePdf) {
-    Send(Destination::PdfFile);
+    Send(Output::PdfFile);
   } else if (control == dialog::kPrint) {
-    Send(Destination::Printer);
+    Send(Output::Printer);
   } else if (control == dialog::kClose) {
     application_.Discard(Name());
   }
@@ -248,17 +270,17 @@ std::optional<ClassSetDialogForm::MadeSet> ClassSetDialogForm::MakeAsAsked() {
   return made;
 }
 
-void ClassSetDialogForm::Send(Destination destination) {
+void ClassSetDialogForm::Send(Output destination) {
   const PlatformServices& services = application_.Services();
-  if (destination == Destination::Preview && services.preview == nullptr) {
+  if (destination == Output::Preview && services.preview == nullptr) {
     ShowStatus(kNoPreview);
     return;
   }
-  if (destination == Destination::PdfFile && services.pdf == nullptr) {
+  if (destination == Output::PdfFile && services.pdf == nullptr) {
     ShowStatus(kNoPdf);
     return;
   }
-  if (destination == Destination::Printer && services.documentPrinter == nullptr) {
+  if (destination == Output::Printer && services.documentPrinter == nullptr) {
     ShowStatus(kNoPrinter);
     return;
   }
@@ -267,24 +289,20 @@ void ClassSetDialogForm::Send(Destination destination) {
   ServiceResult result;
   std::u16string done;
   switch (destination) {
-    case Destination::Preview:
+    case Output::Preview:
       result = services.preview->Show(made->document);
       break;
-    case Destination::PdfFile:
+    case Output::PdfFile:
       result = services.pdf->Save(made->document);
       done = Joined({made->what, u"をPDFに保存しました。"});
       break;
-    case Destination::Printer:
+    case Output::Printer:
       result = services.documentPrinter->Print(made->document);
       done = Joined({made->what, u"を印刷しました。"});
       break;
   }
-  if (result.outcome == ServiceResult::Outcome::Cancelled) return;
-  if (!result.Succeeded()) {
-    ShowStatus(result.message);
-    return;
-  }
-  ShowStatus(Joined({done, made->repeats ? kRepeatsUsed : u""}));
+  const bool repeated = result.Succeeded() && made->repeats;
+  ShowStatus(Joined({OutputMessage(result, destination, done), repeated ? kRepeatsUsed : u""}));
 }
 
 }  // namespace tavimo

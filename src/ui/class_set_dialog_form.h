@@ -9,6 +9,7 @@
 #include "core/sheet_header.h"
 #include "output/print_document.h"
 #include "ui/form.h"
+#include "ui/output_messages.h"
 
 namespace tavimo {
 
@@ -31,6 +32,10 @@ class ClassSetDialogForm final : public Form {
   // title unless the teacher typed one of their own here.
   void FollowAppliedSettings();
 
+  // The dialog of the other kind of sheet closes for this one: what the teacher entered there
+  // (title, count or names, choices, paper, answers, code) is entered here.
+  void TakeOver(const ClassSetDialogForm& left);
+
   // The seed of the sets made here: drawn when the dialog opens, so that a set previewed is the
   // set then saved or printed, and drawn again only at "問題を入れ替える".
   std::uint64_t Seed() const { return seed_; }
@@ -39,8 +44,6 @@ class ClassSetDialogForm final : public Form {
   void OnClick(std::string_view control) override;
 
  private:
-  enum class Destination { Preview, PdfFile, Printer };
-
   // A set made as the dialog asks, ready to go out, and what it is in words.
   struct MadeSet {
     PrintDocument document;
@@ -50,7 +53,7 @@ class ClassSetDialogForm final : public Form {
 
   void ShowStatus(std::u16string_view message);
   void DrawSeed();
-  void Send(Destination destination);
+  void Send(Output destination);
   // The set the dialog asks for, or nothing after saying in the status line why there is none.
   std::optional<MadeSet> MakeAsAsked();
   std::optional<ClassSet> SetOfCode(std::u16string_view code);

@@ -56,7 +56,10 @@ int TitleFrame(std::vector<Control>& c, int top) {
   constexpr int kHeight = 690;
   c.push_back(DesignedControl(dialog::kTitleFrame, ControlKind::Frame, u"プリントの名称", "",
                               {kFrameLeft, top, kFrameWidth, kHeight}));
-  c.push_back(Box(dialog::kTitle, dialog::kTitleFrame, {240, 300, kFrameWidth - 480, 285}));
+  Control title = Box(dialog::kTitle, dialog::kTitleFrame, {240, 300, kFrameWidth - 480, 285});
+  // Where the teacher starts, and where Enter presses 「プレビュー」, not 「数の設定…」 above it.
+  title.firstFocus = true;
+  c.push_back(title);
   return top + kHeight + kGap;
 }
 
@@ -143,7 +146,8 @@ int CodeFrame(std::vector<Control>& c, int top) {
   return top + kHeight + kGap;
 }
 
-// The commands, the one that Enter presses in the middle; returns the bottom of the client area.
+// The commands, the one that Enter presses in the middle and the one Esc presses last; returns the
+// bottom of the client area.
 int Buttons(std::vector<Control>& c, int top) {
   c.push_back(Button(dialog::kNewProblems, u"問題を入れ替える", "",
                      {kFrameLeft, top, 1800, kButtonHeight}));
@@ -152,7 +156,9 @@ int Buttons(std::vector<Control>& c, int top) {
   c.push_back(preview);
   c.push_back(Button(dialog::kSavePdf, u"PDFに保存…", "", {3480, top, 1380, kButtonHeight}));
   c.push_back(Button(dialog::kPrint, u"印刷…", "", {4920, top, 1080, kButtonHeight}));
-  c.push_back(Button(dialog::kClose, u"閉じる", "", {6120, top, 1080, kButtonHeight}));
+  Control close = Button(dialog::kClose, u"閉じる", "", {6120, top, 1080, kButtonHeight});
+  close.cancelButton = true;
+  c.push_back(close);
   return top + kButtonHeight + 120;
 }
 

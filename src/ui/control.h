@@ -73,10 +73,14 @@ struct Control {
   // The keyboard. accessKey: the letter that reaches a menu item with Alt, shown after its caption
   // as "(S)". shortcut: the keys that press the control or choose the item from anywhere in its
   // window, as "Ctrl+Shift+P". defaultButton: the button that Enter presses, wherever the focus
-  // is in the window (unless it is on another button). The caption stays as designed.
+  // is in the window (unless it is on another button). cancelButton: the button that Esc presses,
+  // wherever the focus is in the window. firstFocus: the control that has the focus when the
+  // window opens (else the first that can take it). The caption stays as designed.
   char16_t accessKey = 0;
   std::string shortcut;
   bool defaultButton = false;
+  bool cancelButton = false;
+  bool firstFocus = false;
 
   bool enabled = true;
   bool value = false;   // option buttons: selected; check boxes and checkable menu items: checked

@@ -41,6 +41,10 @@ class Form {
   TwipRect Placement() const { return {left_, top_, outerSize_.width, outerSize_.height}; }
   bool IsVisible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
+  // The window, gone now, whose place on the screen (and size, where the user may change it) this
+  // one takes: the same window of the other kind of sheet. Empty for a window of its own.
+  const std::string& PlaceTakenFrom() const { return placeTakenFrom_; }
+  void TakePlaceOf(std::string_view window) { placeTakenFrom_ = window; }
 
   const std::vector<Control>& Controls() const { return controls_; }
   const Control* Find(std::string_view name) const;
@@ -80,6 +84,7 @@ class Form {
   std::vector<Control> controls_;
   int left_ = 0, top_ = 0;
   bool visible_ = false;
+  std::string placeTakenFrom_;
 };
 
 }  // namespace tavimo

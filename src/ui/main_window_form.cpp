@@ -12,6 +12,7 @@
 #include "ui/main_window_controls.h"
 #include "ui/main_window_layout.h"
 #include "ui/no_problem_fits.h"
+#include "ui/output_messages.h"
 #include "ui/settings_dialog_form.h"
 
 namespace tavimo {
@@ -180,9 +181,7 @@ void MainWindowForm::SavePdf() {
     ShowStatus(kNoPdf);
     return;
   }
-  const ServiceResult saved = pdf->Save(SheetsDocument(BothSheets()));
-  if (saved.outcome == ServiceResult::Outcome::Cancelled) return;
-  ShowStatus(saved.Succeeded() ? kPdfSaved : saved.message);
+  ShowStatus(OutputMessage(pdf->Save(SheetsDocument(BothSheets())), Output::PdfFile, kPdfSaved));
 }
 
 void MainWindowForm::ShowPreview() {
@@ -191,10 +190,7 @@ void MainWindowForm::ShowPreview() {
     ShowStatus(kNoPreview);
     return;
   }
-  const ServiceResult shown = preview->Show(SheetsDocument(BothSheets()));
-  if (!shown.Succeeded() && shown.outcome != ServiceResult::Outcome::Cancelled) {
-    ShowStatus(shown.message);
-  }
+  ShowStatus(OutputMessage(preview->Show(SheetsDocument(BothSheets())), Output::Preview, u""));
 }
 
 WorkedOptions MainWindowForm::KeyMarks() const {
@@ -215,9 +211,8 @@ void MainWindowForm::SaveKey() {
     ShowStatus(kNoPdf);
     return;
   }
-  const ServiceResult saved = pdf->Save(ColumnKeyDocument(state, KeyMarks()));
-  if (saved.outcome == ServiceResult::Outcome::Cancelled) return;
-  ShowStatus(saved.Succeeded() ? kKeySaved : saved.message);
+  ShowStatus(
+      OutputMessage(pdf->Save(ColumnKeyDocument(state, KeyMarks())), Output::PdfFile, kKeySaved));
 }
 
 void MainWindowForm::PreviewKey() {
@@ -231,10 +226,8 @@ void MainWindowForm::PreviewKey() {
     ShowStatus(kNoPreview);
     return;
   }
-  const ServiceResult shown = preview->Show(ColumnKeyDocument(state, KeyMarks()));
-  if (!shown.Succeeded() && shown.outcome != ServiceResult::Outcome::Cancelled) {
-    ShowStatus(shown.message);
-  }
+  ShowStatus(
+      OutputMessage(preview->Show(ColumnKeyDocument(state, KeyMarks())), Output::Preview, u""));
 }
 
 PressOutcome MainWindowForm::PressNext() {

@@ -159,6 +159,45 @@ TEST(PrintTextPages, PutsEachInkedLineWhereTheLayoutPlacesIt) {
   EXPECT_NEAR(line.left, (kA4Width - 36 * 15) / 2, 1e-6);
 }
 
+// A title too long for the paper: that line prints smaller, whole between the margins and in the
+// middle of its line; every other line as before.
+TEST(PrintTextPages, ALineWiderThanThePaperPrintsSmaller) {
+  struct Case {
+    const char* name;
+    Paper paper;
+    int titleEms;
+    double rightMargin;  // the least the printer leaves at the right
+  };
+  const Case cases[] = {
+      {"nominal: a title of 50 em at 15 points on A4", kA4, 50, kLeastSideMargin},
+      {"nominal: a printer that prints nothing in its last 8 mm",
+       Paper{kA4Width, kA4Height, 0, 0, 8 * kPointsPerMillimetre, 0}, 50, 8 * kPointsPerMillimetre},
+      {"robustness: a title just too long", kA4, 38, kLeastSideMargin},
+  };
+  EmWidths widths;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::u16string title = std::u16string(c.titleEms - 2, u'題') + u"氏名";
+    const std::u16string problem = u"\u3000\u3000\u3000（１）\u3000１２\u3000＋\u3000３４\u3000＝";
+    const std::vector<Page> pages =
+        PrintTextPages(u"\r\n" + title + u"\r\n\r\n" + problem, u"Face", 15, c.paper, widths);
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].texts.size(), 2u);
+    const PageText& printedTitle = pages[0].texts[0];
+    const PageText& printedProblem = pages[0].texts[1];
+    EXPECT_EQ(printedTitle.text, title);
+    EXPECT_NEAR(printedTitle.left, kLeastSideMargin, 1e-6);
+    EXPECT_LT(printedTitle.points, 15);
+    EXPECT_NEAR(printedTitle.left + c.titleEms * printedTitle.points, kA4Width - c.rightMargin,
+                1e-6);
+    EXPECT_NEAR(printedTitle.top + printedTitle.points / 2, kTopMargin + 15 + 7.5, 1e-6);
+    // The problem as it always printed beside a title that wide.
+    EXPECT_EQ(printedProblem.points, 15);
+    EXPECT_NEAR(printedProblem.top, kTopMargin + 3 * 15, 1e-6);
+    EXPECT_NEAR(printedProblem.left, kLeastSideMargin, 1e-6);
+  }
+}
+
 TEST(PrintTextPages, InkIsAnyCharacterButWhiteSpace) {
   for (const auto& [line, inked] : std::initializer_list<std::pair<std::u16string_view, bool>>{
            {u"", false}, {u" \t\u3000\u00A0", false}, {u"\u3000（", true}, {u"x", true}}) {

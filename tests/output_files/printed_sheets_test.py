@@ -96,6 +96,31 @@ class PrintedSheetsTest(unittest.TestCase):
                             self.check_job(job, box, Path(folder) / f"print-{number:03}.pdf",
                                            paper)
 
+    def test_a_title_too_long_prints_smaller_and_whole(self):
+        # The problem sheet's title line, 氏名 at its end, shrinks to the paper's width; the
+        # answer sheet's, without 氏名, fits and prints as ever, as do the problems.
+        for paper in PAPERS:
+            with self.subTest(paper=paper), tempfile.TemporaryDirectory() as folder:
+                if paper == "A4":
+                    command = cli_run(CLI, "long_title.tavimo", "--print-to", folder)
+                else:
+                    command = paper_run(PAPER_DRIVER, paper, "long_title.tavimo", folder)
+                dumps_of(command)
+                width, _ = PAPERS[paper]
+                for number in (1, 2):
+                    path = Path(folder) / f"print-{number:03}.pdf"
+                    lines = printed_lines(pdf.text_runs(path))
+                    title = "".join(run.text for run in lines[0])
+                    self.assertIn("氏名" if number == 1 else "解", pdf.without_spaces(title))
+                    self.assertTrue(pdf.without_spaces(title).startswith("くり上がり"), title)
+                    for run in lines[0]:
+                        if number == 1:
+                            self.assertLess(run.size, 15, run.text)
+                        self.assertGreaterEqual(run.left, LEAST_EDGE - 0.5, run.text)
+                        self.assertLessEqual(run.left + run.width, width - LEAST_EDGE + 0.5,
+                                             run.text)
+                    self.assertEqual({run.size for line in lines[1:] for run in line}, {15})
+
     def test_cancelled_dialog_prints_nothing(self):
         # Without --print-to the printer dialog is cancelled: nothing is counted, no file appears
         # where the driver runs nor in the folder the documents go to.

@@ -101,6 +101,13 @@ class ClassSetDialogTest : public QObject {
     QVERIFY(s.Window(dialog::kNormalDialog)->isVisible());
   }
 
+  // The dialog's window, active, as the user's keys find it.
+  static void Activate(DesktopSession& s) {
+    FormWindow* window = s.Window(dialog::kNormalDialog);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+  }
+
   static QString Status(DesktopSession& s) {
     return s.Window(dialog::kNormalDialog)->StatusLine()->text();
   }
@@ -122,7 +129,9 @@ class ClassSetDialogTest : public QObject {
     s.Click(dialog::kNormalDialog, dialog::kNoTrivialProblems);  // off
     TAVIMO_VERIFY_MIRRORED(s.windows, s.app);
     s.Click(dialog::kNormalDialog, dialog::kSavePdf);
-    QCOMPARE(Status(s), QStringLiteral("12枚（24ページ）をPDFに保存しました。"));
+    QCOMPARE(Status(s), QStringLiteral("12枚（24ページ）をPDFに保存しました。ファイルは「") +
+                            QDir::toNativeSeparators(folder.path()) +
+                            QStringLiteral("」の「3年1組.pdf」です。"));
     QVERIFY(QFileInfo::exists(saved));
 
     const auto* form = static_cast<const ClassSetDialogForm*>(s.FormOf(dialog::kNormalDialog));
@@ -184,9 +193,7 @@ class ClassSetDialogTest : public QObject {
     RecordingPreview preview;
     DesktopSession s(3, std::nullopt, PlatformServices{.preview = &preview});
     OpenDialogOnAdditions(s);
-    FormWindow* window = s.Window(dialog::kNormalDialog);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    Activate(s);
     auto* code = qobject_cast<QLineEdit*>(s.Widget(dialog::kNormalDialog, dialog::kCode));
     code->setFocus(Qt::TabFocusReason);
     s.Retype(dialog::kNormalDialog, dialog::kCode, QStringLiteral("8hak mrjr my84 2k"));
@@ -207,6 +214,63 @@ class ClassSetDialogTest : public QObject {
     const QString text = PdfText(pdf);
     QVERIFY2(text.count(QStringLiteral("8HAK-MRJR-MY84-2K")) == 2, qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("－")), "the code carries its subtractions");
+  }
+
+  // As the dialog opens, Enter presses 「プレビュー」 (not 「数の設定…」, the first button); Esc
+  // closes the dialog as 「閉じる」 does.
+  void enterPreviewsAndEscapeCloses() {
+    RecordingPreview preview;
+    DesktopSession s(3, std::nullopt, PlatformServices{.preview = &preview});
+    OpenDialogOnAdditions(s);
+    Activate(s);
+    QCOMPARE(QApplication::focusWidget(), s.Widget(dialog::kNormalDialog, dialog::kTitle));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    DesktopSession::Settle();
+    QCOMPARE(preview.shown.size(), std::size_t{1});
+    const Form* settings = s.FormOf(settings_dialog::kNormalDialog);
+    QVERIFY(settings == nullptr || !settings->IsVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    DesktopSession::Settle();
+    QVERIFY(s.FormOf(dialog::kNormalDialog) == nullptr);
+    QVERIFY(s.FormOf(main_window::kNormalWindow) != nullptr);
+  }
+
+  // 「数の設定…」, then 筆算問題へ: the names, the title and the choices go over to the column
+  // sheets' class-set dialog, which opens behind their settings dialog; and each window stands
+  // where its twin stood, the main window at the size the teacher gave it.
+  void switchingKindKeepsTheClassAndTheWindowsPlaces() {
+    DesktopSession s(3);
+    OpenDialogOnAdditions(s);
+    FormWindow* main = s.Window(main_window::kNormalWindow);
+    main->setGeometry(QRect(QPoint(40, 30), main->size() + QSize(120, 60)));
+    FormWindow* sets = s.Window(dialog::kNormalDialog);
+    sets->move(sets->pos() + QPoint(30, -20));
+    DesktopSession::Settle();
+    const QRect mainPlace = main->geometry();
+    const QPoint setsPlace = sets->geometry().topLeft();
+    s.Retype(dialog::kNormalDialog, dialog::kTitle, QStringLiteral("3年2組"));
+    s.Click(dialog::kNormalDialog, dialog::kNames);
+    TypeLines(s.Widget(dialog::kNormalDialog, dialog::kNames), kPupils);
+    s.Click(dialog::kNormalDialog, dialog::kNoTrivialProblems);
+    s.Click(dialog::kNormalDialog, dialog::kPaperB5);
+    s.Click(dialog::kNormalDialog, dialog::kChangeSettings);
+    s.Click(settings_dialog::kNormalDialog, settings_dialog::kSwitchKind);
+
+    QVERIFY(s.FormOf(dialog::kNormalDialog) == nullptr);
+    const Form* column = s.FormOf(dialog::kColumnDialog);
+    QVERIFY(column != nullptr && s.Window(dialog::kColumnDialog)->isVisible());
+    QCOMPARE(s.app.FrontWindow(), settings_dialog::kColumnDialog);
+    QCOMPARE(qobject_cast<QLineEdit*>(s.Widget(dialog::kColumnDialog, dialog::kTitle))->text(),
+             QStringLiteral("3年2組"));
+    QCOMPARE(qobject_cast<QPlainTextEdit*>(s.Widget(dialog::kColumnDialog, dialog::kNames))
+                 ->toPlainText(),
+             kPupils.join(QLatin1Char('\n')));
+    QVERIFY(column->At(dialog::kByNames).value);
+    QVERIFY(!column->At(dialog::kNoTrivialProblems).value);
+    QVERIFY(column->At(dialog::kPaperB5).value);
+    QCOMPARE(s.Window(main_window::kColumnWindow)->geometry(), mainPlace);
+    QCOMPARE(s.Window(dialog::kColumnDialog)->geometry().topLeft(), setsPlace);
+    TAVIMO_VERIFY_MIRRORED(s.windows, s.app);
   }
 
   void namesComeFromAFileChosenInTheFileDialog() {
@@ -242,7 +306,7 @@ class ClassSetDialogTest : public QObject {
     TAVIMO_VERIFY_MIRRORED(s.windows, s.app);
   }
 
-  // A cancelled save leaves no file and says nothing more.
+  // A save stopped halfway leaves no file, and says that none was made.
   void cancellingTheDrawingLeavesNoFile() {
     QTemporaryDir folder;
     FontFaces faces;
@@ -262,7 +326,7 @@ class ClassSetDialogTest : public QObject {
     QCOMPARE(told, 6);
     QVERIFY(!QFileInfo::exists(saved));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-    QCOMPARE(Status(s), QString());
+    QCOMPARE(Status(s), QStringLiteral("「中止」したので、PDFは作っていません。"));
   }
 
   void progressBarShowsAndItsCancelStopsTheDrawing() {

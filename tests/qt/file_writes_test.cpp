@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "desktop_session.h"
+#include "environment.h"
 #include "failing_disk.h"
 #include "output/transfer_sheet.h"
 #include "qt/documents/system_clipboard.h"
@@ -44,27 +45,6 @@ QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(
       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-// Sets an environment variable for as long as it lives.
-class Environment {
- public:
-  Environment(const char* name, const QByteArray& value)
-      : name_(name), had_(qEnvironmentVariableIsSet(name)), was_(qgetenv(name)) {
-    qputenv(name, value);
-  }
-  ~Environment() {
-    if (had_) {
-      qputenv(name_, was_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  bool had_;
-  QByteArray was_;
-};
 
 // What a name in the folder is before a file is written to it.
 enum class Before { Nothing, File, Link, Fifo, Folder };

@@ -309,7 +309,9 @@ class OutputServicesTest : public QObject {
     const QString file = chosen + QStringLiteral(".pdf");
     QVERIFY(QFileInfo::exists(file));
     QCOMPARE(session.Window(main_window::kNormalWindow)->StatusLine()->text(),
-             QStringLiteral("問題と解答をPDFに保存しました。"));
+             QStringLiteral("問題と解答をPDFに保存しました。ファイルは「") +
+                 QDir::toNativeSeparators(folder.path()) +
+                 QStringLiteral("」の「宿題.pdf」です。"));
     QCOMPARE(PageCount(file), 2);
     const Form& window = *session.FormOf(main_window::kNormalWindow);
     QCOMPARE(PageInk(file, 1), InkOf(window.Find(main_window::kProblemSheet)->text));
@@ -345,7 +347,9 @@ class OutputServicesTest : public QObject {
     const QString file = folder.filePath(QStringLiteral("解答.pdf"));
     QVERIFY(QFileInfo::exists(file));
     QCOMPARE(session.Window(main_window::kColumnWindow)->StatusLine()->text(),
-             QStringLiteral("筆算の解答をPDFに保存しました。"));
+             QStringLiteral("筆算の解答をPDFに保存しました。ファイルは「") +
+                 QDir::toNativeSeparators(folder.path()) +
+                 QStringLiteral("」の「解答.pdf」です。"));
     QCOMPARE(PageCount(file), 1);
     const QString ink = PageInk(file, 1);
     QVERIFY2(ink.startsWith(QStringLiteral("宿題－解答－")), qPrintable(ink));

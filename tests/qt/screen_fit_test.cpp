@@ -1,13 +1,19 @@
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QTextBlock>
+#include <cmath>
 #include <memory>
 
 #include "desktop_session.h"
@@ -26,6 +32,16 @@ QRect Available() {
 QRect OnScreen(const QWidget& widget) {
   return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
+
+// Saves nothing, and says the file went deep into a teacher's folders.
+class FarAwayPdf final : public PdfExport {
+ public:
+  ServiceResult Save(const PrintDocument&) override {
+    return ServiceResult::SavedAs(
+        u"/home/sensei/ドキュメント/令和6年度/第3学年/2組/算数/くり上がりのあるたし算/プリント",
+        u"たし算　れんしゅう.pdf");
+  }
+};
 
 }  // namespace
 
@@ -48,6 +64,19 @@ class ScreenFitTest : public QObject {
     s().Click(settings_dialog::kColumnDialog, settings_dialog::kDivision);
     s().Click(settings_dialog::kColumnDialog, settings_dialog::kDone);
     for (int i = 0; i < 15; ++i) s().Click(main_window::kColumnWindow, main_window::kNext);
+  }
+
+  // Applies the settings shown and opens 「まとめて作成…」 of that kind of sheet.
+  void OpenClassSetDialog(bool column) {
+    if (column) SwitchToColumnSheets();
+    s().Click(column ? settings_dialog::kColumnDialog : settings_dialog::kNormalDialog,
+              settings_dialog::kDone);
+    s().Click(column ? main_window::kColumnWindow : main_window::kNormalWindow,
+              main_window::kClassSetItem);
+  }
+
+  FormWindow* ClassSetWindow(bool column) {
+    return s().Window(column ? class_set_dialog::kColumnDialog : class_set_dialog::kNormalDialog);
   }
 
   QPlainTextEdit* Sheet(std::string_view window, std::string_view box) {
@@ -150,17 +179,82 @@ class ScreenFitTest : public QObject {
   }
   void classSetDialogsLieOnScreen() {
     QFETCH(bool, column);
-    if (column) SwitchToColumnSheets();
-    const std::string_view settings =
-        column ? settings_dialog::kColumnDialog : settings_dialog::kNormalDialog;
-    const std::string_view window =
-        column ? main_window::kColumnWindow : main_window::kNormalWindow;
-    s().Click(settings, settings_dialog::kDone);
-    s().Click(window, main_window::kClassSetItem);
-    const FormWindow* sets =
-        s().Window(column ? class_set_dialog::kColumnDialog : class_set_dialog::kNormalDialog);
+    OpenClassSetDialog(column);
+    const FormWindow* sets = ClassSetWindow(column);
     QVERIFY(sets != nullptr && sets->isVisible());
     qInfo("class-set dialog scaled by %.3f", sets->Scale());
+    VerifyEverythingOnScreen();
+  }
+
+  // Option buttons and check boxes draw their indicators at the scale of their captions, inside
+  // their own place and so inside their frames.
+  void indicatorsScaleWithTheirCaptions_data() { classSetDialogsLieOnScreen_data(); }
+  void indicatorsScaleWithTheirCaptions() {
+    QFETCH(bool, column);
+    OpenClassSetDialog(column);
+    const FormWindow* sets = ClassSetWindow(column);
+    int buttons = 0;
+    for (auto* button : sets->findChildren<QAbstractButton*>()) {
+      const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
+      if (!option && qobject_cast<QCheckBox*>(button) == nullptr) continue;
+      ++buttons;
+      const int indicator = button->style()->pixelMetric(
+          option ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr,
+          button);
+      const int designed = QApplication::style()->pixelMetric(
+          option ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight);
+      const QString what = button->objectName() + QStringLiteral(": indicator %1 in %2, scale %3")
+                                                      .arg(indicator)
+                                                      .arg(button->height())
+                                                      .arg(sets->Scale());
+      QVERIFY2(indicator <= button->height(), qPrintable(what));
+      QVERIFY2(std::abs(indicator - designed * sets->Scale()) <= 1, qPrintable(what));
+      QVERIFY2(button->parentWidget()->rect().contains(button->geometry()), qPrintable(what));
+    }
+    QVERIFY(buttons >= 9);
+  }
+
+  // A long message in the status line shows whole: the line grows, and the window stays on the
+  // screen.
+  void longMessagesShowWhole_data() {
+    QTest::addColumn<bool>("classSet");
+    QTest::newRow("nominal: the class-set dialog, where a set with repeats went") << true;
+    QTest::newRow("nominal: the main window, where a PDF went") << false;
+  }
+  void longMessagesShowWhole() {
+    QFETCH(bool, classSet);
+    FarAwayPdf pdf;
+    session_ = std::make_unique<DesktopSession>(7, std::nullopt, PlatformServices{.pdf = &pdf});
+    std::string_view window = main_window::kNormalWindow;
+    if (classSet) {
+      // The settings at first hold fewer problems than 1000 sheets need: they repeat.
+      OpenClassSetDialog(false);
+      window = class_set_dialog::kNormalDialog;
+      s().Retype(window, class_set_dialog::kSheetCount, QStringLiteral("1000"));
+      s().Click(window, class_set_dialog::kAllowRepeats);
+    } else {
+      s().Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
+    }
+    const QLabel* status = s().Window(window)->StatusLine();
+    const int designed = status->height();
+    s().Click(window, classSet ? class_set_dialog::kSavePdf : main_window::kSavePdf);
+    QVERIFY2(status->text().size() > 70, qPrintable(status->text()));
+    const bool whole = status->wordWrap()
+                           ? status->heightForWidth(status->width()) <= status->height()
+                           : status->fontMetrics().horizontalAdvance(status->text()) <=
+                                 status->contentsRect().width();
+    qInfo("status line %dx%d (wraps: %d) for a message of %d characters", status->width(),
+          status->height(), int(status->wordWrap()), int(status->text().size()));
+    QVERIFY2(whole, qPrintable(QStringLiteral("%1 needs %2 in %3x%4")
+                                   .arg(status->text())
+                                   .arg(status->heightForWidth(status->width()))
+                                   .arg(status->width())
+                                   .arg(status->height())));
+    VerifyEverythingOnScreen();
+    // The next action clears the message, and the line is as designed again.
+    s().Click(window, classSet ? class_set_dialog::kAllowRepeats : main_window::kNext);
+    QCOMPARE(status->text(), QString());
+    QCOMPARE(status->height(), designed);
     VerifyEverythingOnScreen();
   }
 

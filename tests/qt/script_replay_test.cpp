@@ -115,7 +115,7 @@ class ScriptReplayTest : public QObject {
         << ""
         << "";
     QTest::newRow("robustness: unknown option")
-        << QStringList{"tavimo", "--help"} << "Unknown option 'help'."
+        << QStringList{"tavimo", "--helpme"} << "Unknown option 'helpme'."
         << ""
         << "";
     QTest::newRow("robustness: a file given without an option")

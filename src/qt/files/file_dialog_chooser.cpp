@@ -3,17 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QStandardPaths>
 
 #include "qt/qt_text.h"
 
 namespace tavimo {
 
-namespace {
-
-QString AskForFile(QWidget* parent, const FileChoice& choice) {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
+QString AskWhichFileToOpen(QWidget* parent, DialogFolder& folder, const FileChoice& choice) {
   QStringList patterns;
   for (const std::string& suffix : choice.suffixes) {
     patterns << QStringLiteral("*.") + QString::fromStdString(suffix);
@@ -21,17 +16,16 @@ QString AskForFile(QWidget* parent, const FileChoice& choice) {
   const QString filters = ToQString(choice.kind) + QStringLiteral(" (") +
                           patterns.join(QLatin1Char(' ')) + QStringLiteral(");;") +
                           QStringLiteral("すべてのファイル (*)");
-  return QFileDialog::getOpenFileName(parent, ToQString(choice.title), folder, filters);
+  const QString file =
+      QFileDialog::getOpenFileName(parent, ToQString(choice.title), folder.Start(), filters);
+  folder.Chosen(file);
+  return file;
 }
-
-}  // namespace
 
 FileDialogChooser::FileDialogChooser(
     std::function<QWidget*()> parent,
     std::function<QString(QWidget*, const FileChoice& choice)> chooseFile)
-    : parent_(std::move(parent)), chooseFile_(std::move(chooseFile)) {
-  if (!chooseFile_) chooseFile_ = AskForFile;
-}
+    : parent_(std::move(parent)), chooseFile_(std::move(chooseFile)) {}
 
 ChosenFile FileDialogChooser::ChooseAndRead(const FileChoice& choice) {
   const QString path = chooseFile_(parent_ ? parent_() : nullptr, choice);

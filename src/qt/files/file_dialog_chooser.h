@@ -4,21 +4,24 @@
 #include <functional>
 
 #include "output/file_chooser.h"
+#include "qt/files/dialog_folder.h"
 
 class QWidget;
 
 namespace tavimo {
 
-// The desktop's way to a file: Qt's file dialog, in the user's documents folder, showing the
-// files of the kind asked for first; the file chosen is read whole, unless it is larger than the
-// choice allows.
+// Qt's file dialog for a file to read, in the folder the dialogs open in, showing the files of the
+// kind asked for first; the folder of the file chosen is where the dialogs open next. Empty when
+// the user chose none.
+QString AskWhichFileToOpen(QWidget* parent, DialogFolder& folder, const FileChoice& choice);
+
+// The desktop's way to a file: the file is chosen (in Qt's file dialog, AskWhichFileToOpen) and
+// read whole, unless it is larger than the choice allows.
 class FileDialogChooser final : public FileChooser {
  public:
-  // chooseFile asks the user for the file (a QFileDialog unless a test says otherwise); an empty
-  // answer is a cancel.
-  explicit FileDialogChooser(
-      std::function<QWidget*()> parent,
-      std::function<QString(QWidget*, const FileChoice& choice)> chooseFile = {});
+  // chooseFile asks the user for the file; an empty answer is a cancel.
+  FileDialogChooser(std::function<QWidget*()> parent,
+                    std::function<QString(QWidget*, const FileChoice& choice)> chooseFile);
 
   ChosenFile ChooseAndRead(const FileChoice& choice) override;
 

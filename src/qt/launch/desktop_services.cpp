@@ -14,11 +14,13 @@ QWidget* ActiveWindow() {
 
 DesktopServices::DesktopServices(const QString& answerFile)
     : wordProcessor_(faces_),
-      pdf_(faces_, ActiveWindow),
-      files_(
-          ActiveWindow, answerFile.isEmpty()
-                            ? std::function<QString(QWidget*, const FileChoice&)>()
-                            : [answerFile](QWidget*, const FileChoice&) { return answerFile; }) {}
+      pdf_(faces_, ActiveWindow,
+           [this](QWidget* parent, const QString& proposed) {
+             return AskWhereToSavePdf(parent, folder_, proposed);
+           }),
+      files_(ActiveWindow, [this, answerFile](QWidget* parent, const FileChoice& choice) {
+        return answerFile.isEmpty() ? AskWhichFileToOpen(parent, folder_, choice) : answerFile;
+      }) {}
 
 PlatformServices DesktopServices::Services() {
   return {this, &clipboard_, &wordProcessor_, &pdf_, this, this, &files_};

@@ -6,6 +6,7 @@
 #include "output/platform_services.h"
 #include "qt/documents/system_clipboard.h"
 #include "qt/documents/word_processor_sink.h"
+#include "qt/files/dialog_folder.h"
 #include "qt/files/file_dialog_chooser.h"
 #include "qt/font_faces.h"
 #include "qt/printing/pdf_file_export.h"
@@ -16,10 +17,11 @@ namespace tavimo {
 
 // The platform services of the desktop program: the system printer and its preview (sharing the
 // printer and paper the user chose), the clipboard, the word processor, the PDF file and the file
-// dialog that opens a list of names. Their
-// dialogs belong to the window the user is working in. The printer is reached only when the user
-// first prints or previews: opening the print system (its plugins, the print server) at start-up
-// would cost every start time and memory for a command that many sessions never use.
+// dialog that opens a list of names. Their dialogs belong to the window the user is working in,
+// and the file dialogs open where the user last chose a file in any of them. The printer is reached
+// only when the user first prints or previews: opening the print system (its plugins, the print
+// server) at start-up would cost every start time and memory for a command that many sessions never
+// use.
 class DesktopServices final : private Printer, private PrintPreview, private DocumentPrinter {
  public:
   // answerFile, when given, is the file that the file dialogs answer with, without asking.
@@ -55,6 +57,7 @@ class DesktopServices final : private Printer, private PrintPreview, private Doc
   PrintPreviewDialog& PreviewInUse();
 
   FontFaces faces_;
+  DialogFolder folder_;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<SystemPrinter> systemPrinter_;
   std::unique_ptr<PrintPreviewDialog> preview_;

@@ -17,7 +17,7 @@ ServiceResult DrawDocument(QPagedPaintDevice& device, const PrintDocument& docum
   const std::vector<Page> pages =
       document.layOut ? document.layOut(PaperOf(device), widths) : std::vector<Page>{};
   const int count = static_cast<int>(pages.size());
-  if (progress && !progress(0, count)) return ServiceResult::Cancelled();
+  if (progress && !progress(0, count)) return ServiceResult::Stopped();
   // A document without pages still comes out as one empty page, as an empty sheet does.
   if (pages.empty() && !painter.Paint(Page{})) {
     return ServiceResult::Failed(u"ページを描けません。");
@@ -27,8 +27,8 @@ ServiceResult DrawDocument(QPagedPaintDevice& device, const PrintDocument& docum
       return ServiceResult::Failed(u"ページを描けません。");
     }
     if (progress && !progress(i + 1, count)) {
-      painter.Abort();
-      return ServiceResult::Cancelled();
+      painter.End();
+      return ServiceResult::Stopped();
     }
   }
   if (!painter.End()) return ServiceResult::Failed(u"ページを書き終えられません。");
@@ -81,12 +81,10 @@ std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPage
   return std::move(drawing.bytes);
 }
 
-std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPageLayout& layout,
-                                      FontFaces& faces) {
-  PdfDrawing drawing =
-      DrawnPdf(document, faces, [&](QPdfWriter& writer) { writer.setPageLayout(layout); }, {});
-  if (!drawing.result.Succeeded()) return std::nullopt;
-  return std::move(drawing.bytes);
+PdfDrawing DrawPdf(const PrintDocument& document, const QPageLayout& layout, FontFaces& faces,
+                   const PageProgress& progress) {
+  return DrawnPdf(
+      document, faces, [&](QPdfWriter& writer) { writer.setPageLayout(layout); }, progress);
 }
 
 }  // namespace tavimo

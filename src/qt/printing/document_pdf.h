@@ -18,8 +18,11 @@ namespace tavimo {
 // Told after each page how many of the document's pages are drawn; answers whether to go on.
 using PageProgress = std::function<bool(int drawn, int pages)>;
 
-// Lays the document out on the device's paper and draws every page of it. Stopped by progress,
-// it gives the document up (a printer's job never starts) and is cancelled.
+// Lays the document out on the device's paper and draws every page of it. Stopped by progress, it
+// ends the drawing where it stopped and is Stopped. The device is ended as usual rather than
+// aborted: no device here can withdraw a job it has begun (Qt's PDF and CUPS engines hand the
+// pages on all the same), and a print preview's engine, aborted, frees pages it still lists, which
+// its next drawing frees again. Whatever must not go out stopped is drawn in memory first.
 ServiceResult DrawDocument(QPagedPaintDevice& device, const PrintDocument& document,
                            FontFaces& faces, const PageProgress& progress = {});
 
@@ -34,11 +37,6 @@ std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPage
                                       FontFaces& faces,
                                       const std::optional<QDateTime>& created = std::nullopt);
 
-// The same on a page layout (paper, orientation, margins): that of a printer the user set up to
-// print into a PDF file.
-std::optional<QByteArray> DocumentPdf(const PrintDocument& document, const QPageLayout& layout,
-                                      FontFaces& faces);
-
 // The same, told how far it got: the bytes when drawn whole, else why not (or that progress
 // stopped it).
 struct PdfDrawing {
@@ -46,6 +44,9 @@ struct PdfDrawing {
   QByteArray bytes;
 };
 PdfDrawing DrawPdf(const PrintDocument& document, const QPageSize& paper, FontFaces& faces,
+                   const PageProgress& progress);
+// The same on a page layout (paper, orientation, margins): that of a printer the user set up.
+PdfDrawing DrawPdf(const PrintDocument& document, const QPageLayout& layout, FontFaces& faces,
                    const PageProgress& progress);
 
 }  // namespace tavimo

@@ -127,13 +127,6 @@ bool PagePainter::End() {
   return painter_.end();
 }
 
-void PagePainter::Abort() {
-  if (auto* printer = dynamic_cast<QPrinter*>(&device_); printer != nullptr && begun_) {
-    printer->abort();
-  }
-  if (painter_.isActive()) painter_.end();
-}
-
 Paper PaperOf(const QPagedPaintDevice& device) {
   QPageLayout layout = device.pageLayout();
   layout.setUnits(QPageLayout::Point);

@@ -35,8 +35,6 @@ class PagePainter {
   // Ends the document, which releases the job to the printer or finishes the file. False when
   // nothing was drawn or the device refused the job.
   bool End();
-  // Gives the document up: a printer's job is withdrawn before it reaches the print system.
-  void Abort();
 
  private:
   // A text shaped once into glyphs of the device: a class set repeats the same few numbers and

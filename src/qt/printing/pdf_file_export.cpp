@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
+#include <QFileInfo>
 
+#include "output/file_name.h"
 #include "qt/printing/document_pdf.h"
 #include "qt/printing/drawing_progress.h"
 #include "qt/qt_text.h"
@@ -12,26 +13,25 @@ namespace tavimo {
 
 namespace {
 
-QString AskForFile(QWidget* parent, const QString& proposed) {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("PDFに保存"),
-                                      QDir(folder).filePath(proposed + QStringLiteral(".pdf")),
-                                      QStringLiteral("PDF (*.pdf)"));
-}
+constexpr std::u16string_view kPdfSuffix = u".pdf";
 
-// A title as a file name: without the characters that separate folders or that some file systems
-// refuse.
+// A title as the name of a file: "プリント" for a document without one.
 QString FileNameOf(const std::u16string& title) {
-  QString name = ToQString(title).trimmed();
-  static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
-  for (QChar& character : name) {
-    if (kRefused.contains(character) || character.unicode() < 0x20) character = u'_';
-  }
-  return name.isEmpty() ? QStringLiteral("プリント") : name;
+  QString name = ToQString(FileNameFor(title, kPdfSuffix, u"プリント"));
+  name.chop(static_cast<qsizetype>(kPdfSuffix.size()));
+  return name;
 }
 
 }  // namespace
+
+QString AskWhereToSavePdf(QWidget* parent, DialogFolder& folder, const QString& proposed) {
+  const QString file =
+      QFileDialog::getSaveFileName(parent, QStringLiteral("PDFに保存"),
+                                   QDir(folder.Start()).filePath(proposed + ToQString(kPdfSuffix)),
+                                   QStringLiteral("PDF (*.pdf)"));
+  folder.Chosen(file);
+  return file;
+}
 
 PdfFileExport::PdfFileExport(FontFaces& faces, std::function<QWidget*()> parent,
                              std::function<QString(QWidget*, const QString&)> chooseFile,
@@ -42,7 +42,6 @@ PdfFileExport::PdfFileExport(FontFaces& faces, std::function<QWidget*()> parent,
       chooseFile_(std::move(chooseFile)),
       progressFor_(std::move(progressFor)),
       disk_(disk) {
-  if (!chooseFile_) chooseFile_ = AskForFile;
   if (!progressFor_) progressFor_ = [](QWidget* window) { return ProgressBar(window); };
 }
 
@@ -53,14 +52,18 @@ ServiceResult PdfFileExport::Save(const PrintDocument& document) {
   if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
   const PdfDrawing pdf = DrawPdf(document, PageSizeFor(document, QPageSize(QPageSize::A4)), faces_,
                                  progressFor_(window));
-  if (pdf.result.outcome == ServiceResult::Outcome::Cancelled) return pdf.result;
+  if (pdf.result.outcome == ServiceResult::Outcome::Stopped) return pdf.result;
   if (!pdf.result.Succeeded()) {
     return ServiceResult::Failed(u"PDFを作れませんでした（" +
                                  FromQString(QDir::toNativeSeparators(path)) + u"）。");
   }
   // The file dialog has asked before a file of that name is replaced.
   const FileWriteResult written = WriteFileWhole(path, pdf.bytes, ExistingName::Replace, disk_);
-  if (written.Written()) return ServiceResult::Success();
+  if (written.Written()) {
+    const QFileInfo file(path);
+    return ServiceResult::SavedAs(FromQString(QDir::toNativeSeparators(file.absolutePath())),
+                                  FromQString(file.fileName()));
+  }
   return ServiceResult::NotWritten(u"PDFに保存できませんでした（" +
                                    FileAndReason(path, written.reason) + u"）。");
 }

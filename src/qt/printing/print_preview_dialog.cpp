@@ -38,8 +38,14 @@ void ShowPagesReadably(QPrintPreviewDialog& dialog) {
 }
 
 PrintPreviewDialog::PrintPreviewDialog(QPrinter& printer, FontFaces& faces,
-                                       std::function<QWidget*()> parent)
-    : printer_(printer), faces_(faces), parent_(std::move(parent)) {}
+                                       std::function<QWidget*()> parent,
+                                       std::function<PageProgress(QWidget*)> progressFor)
+    : printer_(printer),
+      faces_(faces),
+      parent_(std::move(parent)),
+      progressFor_(std::move(progressFor)) {
+  if (!progressFor_) progressFor_ = [](QWidget* window) { return ProgressBar(window); };
+}
 
 ServiceResult PrintPreviewDialog::Show(const PrintDocument& document) {
   const DocumentPaper paper(printer_, document);
@@ -48,9 +54,9 @@ ServiceResult PrintPreviewDialog::Show(const PrintDocument& document) {
   ShowPagesReadably(dialog);
   ServiceResult drawn = ServiceResult::Success();
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* printer) {
-    drawn = DrawDocument(*printer, document, faces_, ProgressBar(&dialog));
+    drawn = DrawDocument(*printer, document, faces_, progressFor_(&dialog));
     // Pages the user stopped halfway are no preview of the document.
-    if (drawn.outcome == ServiceResult::Outcome::Cancelled) {
+    if (drawn.outcome == ServiceResult::Outcome::Stopped) {
       QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
     }
   });

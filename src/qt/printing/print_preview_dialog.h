@@ -4,6 +4,7 @@
 
 #include "output/document_services.h"
 #include "qt/font_faces.h"
+#include "qt/printing/document_pdf.h"
 
 class QPrinter;
 class QPrintPreviewDialog;
@@ -16,10 +17,14 @@ void ShowPagesReadably(QPrintPreviewDialog& dialog);
 
 // "印刷プレビュー": a document as the printer will print it, on the paper chosen for it (or the
 // one the document asks for), before paper is spent. Printing from the preview prints it all. A
-// long document shows its progress; stopping it closes the preview.
+// long document shows its progress; stopping it closes the preview, and the printer previews and
+// prints as before.
 class PrintPreviewDialog final : public PrintPreview {
  public:
-  PrintPreviewDialog(QPrinter& printer, FontFaces& faces, std::function<QWidget*()> parent);
+  // progressFor gives the progress of the drawing (a progress bar over the preview unless a test
+  // says otherwise).
+  PrintPreviewDialog(QPrinter& printer, FontFaces& faces, std::function<QWidget*()> parent,
+                     std::function<PageProgress(QWidget*)> progressFor = {});
 
   ServiceResult Show(const PrintDocument& document) override;
 
@@ -27,6 +32,7 @@ class PrintPreviewDialog final : public PrintPreview {
   QPrinter& printer_;
   FontFaces& faces_;
   std::function<QWidget*()> parent_;
+  std::function<PageProgress(QWidget*)> progressFor_;
 };
 
 }  // namespace tavimo

@@ -11,8 +11,16 @@
 namespace tavimo {
 
 SystemPrinter::SystemPrinter(QPrinter& printer, FontFaces& faces, std::function<QWidget*()> parent,
-                             const FileBytes& disk)
-    : printer_(printer), faces_(faces), steps_(faces), parent_(std::move(parent)), disk_(disk) {}
+                             const FileBytes& disk,
+                             std::function<PageProgress(QWidget*)> progressFor)
+    : printer_(printer),
+      faces_(faces),
+      steps_(faces),
+      parent_(std::move(parent)),
+      disk_(disk),
+      progressFor_(std::move(progressFor)) {
+  if (!progressFor_) progressFor_ = [](QWidget* window) { return ProgressBar(window); };
+}
 
 bool SystemPrinter::PrintsToFile() const {
   return printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
@@ -28,18 +36,18 @@ ServiceResult SystemPrinter::EndDocument() {
   if (fileTexts_.empty()) return steps_.EndDocument();
   SheetPages texts = std::move(fileTexts_);
   fileTexts_.clear();
-  return WriteFile(SheetsDocument(std::move(texts)));
+  return WriteFile(DrawPdf(SheetsDocument(std::move(texts)), printer_.pageLayout(), faces_, {}));
 }
 
-ServiceResult SystemPrinter::WriteFile(const PrintDocument& document) {
+ServiceResult SystemPrinter::WriteFile(const PdfDrawing& pdf) {
   const QString path = printer_.outputFileName();
-  const std::optional<QByteArray> pdf = DocumentPdf(document, printer_.pageLayout(), faces_);
-  if (!pdf) {
+  if (pdf.result.outcome == ServiceResult::Outcome::Stopped) return pdf.result;
+  if (!pdf.result.Succeeded()) {
     return ServiceResult::NotWritten(u"PDFに印刷できませんでした（" +
                                      FileAndReason(path, u"ページを描けません") + u"）。");
   }
   // The print dialog has asked before a file of that name is replaced.
-  const FileWriteResult written = WriteFileWhole(path, *pdf, ExistingName::Replace, disk_);
+  const FileWriteResult written = WriteFileWhole(path, pdf.bytes, ExistingName::Replace, disk_);
   if (written.Written()) return ServiceResult::Success();
   return ServiceResult::NotWritten(u"PDFに印刷できませんでした（" +
                                    FileAndReason(path, written.reason) + u"）。");
@@ -73,8 +81,14 @@ ServiceResult SystemPrinter::Print(const PrintDocument& document) {
   const DocumentPaper paper(printer_, document);
   const ServiceResult dialog = ShowSetupDialog();
   if (!dialog.Succeeded()) return dialog;
-  if (PrintsToFile()) return WriteFile(document);
-  return DrawDocument(printer_, document, faces_, ProgressBar(parent_ ? parent_() : nullptr));
+  // Drawn in memory first, where the user may stop it: a job begun on a printer reaches it
+  // whatever is done to the job then (Qt's CUPS engine cannot withdraw one). Drawing it again into
+  // the printer costs as much once more, which a stop that really stops is worth.
+  const PdfDrawing drawn =
+      DrawPdf(document, printer_.pageLayout(), faces_, progressFor_(parent_ ? parent_() : nullptr));
+  if (PrintsToFile()) return WriteFile(drawn);
+  if (!drawn.result.Succeeded()) return drawn.result;
+  return DrawDocument(printer_, document, faces_);
 }
 
 }  // namespace tavimo

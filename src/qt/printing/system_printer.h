@@ -6,6 +6,7 @@
 #include "output/document_services.h"
 #include "output/printer.h"
 #include "qt/files/whole_file.h"
+#include "qt/printing/document_pdf.h"
 #include "qt/printing/printer_steps.h"
 
 class QWidget;
@@ -17,9 +18,12 @@ namespace tavimo {
 // shows the paper the user chose. It prints a sheet step by step, or a whole document at once.
 class SystemPrinter final : public Printer, public DocumentPrinter {
  public:
-  // parent gives the window the dialog belongs to when it opens (null: none).
+  // parent gives the window the dialog belongs to when it opens (null: none). progressFor gives
+  // the progress of drawing a document (a progress bar over the window unless a test says
+  // otherwise).
   SystemPrinter(QPrinter& printer, FontFaces& faces, std::function<QWidget*()> parent,
-                const FileBytes& disk = DiskBytes());
+                const FileBytes& disk = DiskBytes(),
+                std::function<PageProgress(QWidget*)> progressFor = {});
 
   ServiceResult ShowSetupDialog() override;
   ServiceResult SetFontFace(std::u16string_view face) override { return steps_.SetFontFace(face); }
@@ -28,7 +32,8 @@ class SystemPrinter final : public Printer, public DocumentPrinter {
   ServiceResult EndDocument() override;
 
   // DocumentPrinter: the setup dialog, offering the document's own paper when it has one, then
-  // every page of the document, a long one with its progress and a way to stop it.
+  // every page of the document, a long one with its progress and a way to stop it. Stopped, it
+  // leaves no print job and no file.
   ServiceResult Print(const PrintDocument& document) override;
 
  private:
@@ -36,13 +41,14 @@ class SystemPrinter final : public Printer, public DocumentPrinter {
   // such a file as it draws, straight under its name, and say nothing when the disk is full; the
   // job is drawn in memory instead and written whole or not at all.
   bool PrintsToFile() const;
-  ServiceResult WriteFile(const PrintDocument& document);
+  ServiceResult WriteFile(const PdfDrawing& pdf);
 
   QPrinter& printer_;
   FontFaces& faces_;
   PrinterSteps steps_;
   std::function<QWidget*()> parent_;
   const FileBytes& disk_;
+  std::function<PageProgress(QWidget*)> progressFor_;
   SheetPages fileTexts_;
 };
 

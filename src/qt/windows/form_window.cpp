@@ -43,14 +43,21 @@ const QMargins kUnknownFrame(4, 30, 4, 4);
 // sheets could no longer be read.
 constexpr double kSmallestScale = 0.4;
 
-// How long after the first showing the window manager may still be framing the window.
+// How long after the first showing the window manager may still be framing the window; a busy
+// machine may take several times as long, and a window is looked at again until it is framed.
 constexpr int kFramingMilliseconds = 300;
+constexpr int kFramingChecks = 10;
 
 // The height of a one-line status line as the forms design it.
 constexpr int kStatusLineTwips = 330;
 
 // Fonts scaled far down still get a size the font system accepts.
 constexpr double kSmallestPoints = 1;
+
+// A menu bar wider than the screen has its face made smaller, down to this size, so that every
+// menu stays in sight; beyond it Qt's menu bar takes the last menus into a "»" menu of its own.
+constexpr double kSmallestMenuPoints = 6;
+constexpr double kMenuPointsStep = 0.25;
 
 // A window that cannot be minimised is a dialog box.
 Qt::WindowFlags FlagsFor(const WindowStyle& style) {
@@ -101,6 +108,8 @@ FormWindow::FormWindow(const Form& form, UserActions& events, FontFaces& faces)
       events_(events),
       faces_(faces),
       resizable_(form.Style().maximizeButton) {
+  indicators_ = new ScaledIndicators;
+  indicators_->setParent(this);
   setObjectName(QString::fromStdString(form.Name()));
   setWindowTitle(ToQString(form.Caption()));
   setWindowIcon(ProgramIcon());
@@ -142,10 +151,14 @@ QWidget* FormWindow::BuildControl(const Control& control, QWidget* parent) {
   widgets_[control.name] = widget;
   designs_[control.name] = Design{control.geometry, control.font, control.multiLine};
   if (control.defaultButton) defaultButton_ = control.name;
+  if (control.cancelButton) cancelButton_ = control.name;
+  // Given now, the focus is the widget's when the window first comes up.
+  if (control.firstFocus) widget->setFocus(Qt::OtherFocusReason);
   const std::string name = control.name;
 
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     connect(button, &QAbstractButton::clicked, this, [this, name] { events_.Click(name_, name); });
+    if (qobject_cast<QPushButton*>(button) == nullptr) button->setStyle(indicators_);
   } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
     connect(line, &QLineEdit::textEdited, this,
             [this, name](const QString& text) { events_.Type(name_, name, FromQString(text)); });
@@ -169,17 +182,40 @@ void FormWindow::BuildStatusLine(const Control& control) {
   bar->setSizeGripEnabled(false);
   statusLine_ = new QLabel(bar);
   statusLine_->setTextFormat(Qt::PlainText);
-  // A narrow window designs its status line several lines tall, and its messages wrap there.
-  const int lines = std::max(
+  statusLine_->setFont(faces_.FontFor(control.font));
+  // A narrow window designs its status line several lines tall; a message longer than its lines
+  // goes on in the next, and the status line grows to show it whole.
+  statusLines_ = std::max(
       1, static_cast<int>(std::lround(control.geometry.height / double(kStatusLineTwips))));
-  if (lines > 1) {
-    statusLine_->setFont(faces_.FontFor(control.font));
-    statusLine_->setWordWrap(true);
-    statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // As tall as designed, whatever the message: a bar that grew would squeeze the controls.
-    statusLine_->setFixedHeight(lines * statusLine_->fontMetrics().lineSpacing());
-  }
+  statusLine_->setWordWrap(true);
+  statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  statusLine_->setFixedHeight(statusLines_ * statusLine_->fontMetrics().lineSpacing());
   bar->addWidget(statusLine_, 1);
+}
+
+void FormWindow::FitStatusLine() {
+  // The width the message wraps in is known once the window is laid out on the screen.
+  if (statusLine_ == nullptr || !isVisible() || fittingStatusLine_) return;
+  fittingStatusLine_ = true;
+  const QFontMetrics metrics = statusLine_->fontMetrics();
+  const int designed = statusLines_ * metrics.lineSpacing();
+  // Measured on the text, since a label measures itself no smaller than it is.
+  const QRect room = statusLine_->contentsRect();
+  const int needed = std::max(designed, metrics
+                                            .boundingRect(0, 0, room.width(), QWIDGETSIZE_MAX,
+                                                          Qt::TextWordWrap, statusLine_->text())
+                                            .height());
+  const int grown = needed - statusLine_->height();
+  if (grown != 0) {
+    statusLine_->setFixedHeight(needed);
+    // A dialog grows by the lines its message adds (and scales down should the screen end
+    // first); in a main window the sheets make room for them.
+    if (!resizable_) {
+      setFixedSize(width(), height() + grown);
+      KeepInsideScreen();
+    }
+  }
+  fittingStatusLine_ = false;
 }
 
 void FormWindow::BuildMenus(const Form& form) {
@@ -197,6 +233,7 @@ void FormWindow::BuildMenus(const Form& form) {
   }
   // Menus open as windows of their own, which do not take their font from the window.
   for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setFont(font());
+  bar->setFont(font());
   // F10 reaches the menu bar as a press of Alt alone does.
   bar->installEventFilter(this);
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -241,10 +278,23 @@ QSize FormWindow::ClientRoom() const {
           available.height() - frame.top() - frame.bottom() - bars};
 }
 
+void FormWindow::FitMenuBar(int width) {
+  auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+  if (bar == nullptr) return;
+  QFont face = font();
+  for (double points = kWindowFont.points;
+       bar->sizeHint().width() > width && points > kSmallestMenuPoints;) {
+    points -= kMenuPointsStep;
+    face.setPointSizeF(points);
+    bar->setFont(face);
+  }
+}
+
 void FormWindow::Place(const Form& form) {
   // The frame's margins are known once the native window exists (on some platforms only after it
   // is shown: until then they are guessed).
   create();
+  FitMenuBar(ClientRoom().width());
   const QMargins frame = FrameMargins();
   const int bars = BarsHeight();
   const QSize room = ClientRoom();
@@ -280,16 +330,36 @@ void FormWindow::Place(const Form& form) {
   move(inside.left, inside.top);
 }
 
+void FormWindow::TakePlace(const WindowPlace& place) {
+  if (resizable_) {
+    setGeometry(place.normal);
+    if (place.maximized) setWindowState(windowState() | Qt::WindowMaximized);
+  } else {
+    setGeometry(QRect(place.normal.topLeft(), size()));
+  }
+}
+
 void FormWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  FitStatusLine();
   if (placedOnScreen_) return;
   // The window manager frames the window once it is shown: then the window is moved inside the
   // screen by its real frame.
   QTimer::singleShot(0, this, [this] { KeepInsideScreen(); });
-  QTimer::singleShot(kFramingMilliseconds, this, [this] {
-    KeepInsideScreen();
+  QTimer::singleShot(kFramingMilliseconds, this, [this] { SettleOnScreen(kFramingChecks); });
+}
+
+// A window framed late would keep the place it was given unframed, its title bar above the
+// screen where the frame is set around a window that stays put.
+void FormWindow::SettleOnScreen(int checksLeft) {
+  KeepInsideScreen();
+  const bool framed = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
+  if (framed || checksLeft <= 1) {
     placedOnScreen_ = true;
-  });
+    return;
+  }
+  QTimer::singleShot(kFramingMilliseconds, this,
+                     [this, checksLeft] { SettleOnScreen(checksLeft - 1); });
 }
 
 void FormWindow::KeepInsideScreen() {
@@ -316,7 +386,9 @@ void FormWindow::KeepInsideScreen() {
 
 void FormWindow::FitClientArea(const QSize& room) {
   fit_ = FitClient(ToScreenSize(design_), resizable_ ? sheetRoom_ : 0, ToScreenSize(room));
+  indicators_->SetScale(fit_.scale);
   LayOutControls();
+  FitStatusLine();
 }
 
 QFont FormWindow::ScaledFont(const FontSpec& design) {
@@ -351,6 +423,7 @@ void FormWindow::Refresh(const Form& form) {
       if (statusLine_->text() != text) statusLine_->setText(text);
       const QFont font = faces_.FontFor(control.font);
       if (statusLine_->font() != font) statusLine_->setFont(font);
+      FitStatusLine();
     } else if (QWidget* widget = Widget(control.name)) {
       designs_[control.name].font = control.font;
       RefreshControlWidget(*widget, control, ScaledFont(control.font));
@@ -380,7 +453,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (enter && plain && PressDefaultButton()) {
+  if ((enter && plain && PressDefaultButton()) ||
+      (event->key() == Qt::Key_Escape && plain && PressButton(cancelButton_))) {
     event->accept();
     return;
   }
@@ -394,7 +468,11 @@ bool FormWindow::PressDefaultButton() {
     focused->click();
     return true;
   }
-  auto* button = qobject_cast<QAbstractButton*>(Widget(defaultButton_));
+  return PressButton(defaultButton_);
+}
+
+bool FormWindow::PressButton(const std::string& name) {
+  auto* button = qobject_cast<QAbstractButton*>(Widget(name));
   if (button == nullptr || !button->isEnabled()) return false;
   // The box being typed in loses the focus first, as it does to a click on the button, so that
   // its rules run before the press.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "qt/font_faces.h"
+#include "qt/windows/scaled_indicators.h"
 #include "ui/form.h"
 #include "ui/user_actions.h"
 #include "ui/window_fit.h"
@@ -15,6 +16,13 @@ class QAction;
 class QLabel;
 
 namespace tavimo {
+
+// Where a window stands on the screen: its client area in its normal state, and whether it is
+// maximised.
+struct WindowPlace {
+  QRect normal;
+  bool maximized = false;
+};
 
 // One top-level Qt window showing one form: a widget per control, named after it and placed from
 // its twips, the menu bar and the status line. The user's actions go to UserActions; what the
@@ -38,6 +46,11 @@ class FormWindow final : public QMainWindow {
   // The text of the status line, which the status bar holds in a label of its own so that menu
   // hints passing over it cannot wipe it.
   QLabel* StatusLine() const { return statusLine_; }
+
+  // Where the window stands now; and the window standing where another stood, at its size where
+  // the user may change that.
+  WindowPlace PlaceOnScreen() const { return {normalGeometry(), isMaximized()}; }
+  void TakePlace(const WindowPlace& place);
 
   // How the client area's design is scaled and placed in the room it has now (scale 1: as
   // designed).
@@ -72,12 +85,22 @@ class FormWindow final : public QMainWindow {
   int BarsHeight() const;
   QMargins FrameMargins() const;
   void FitClientArea(const QSize& room);
+  // The menu bar in the window's face, or smaller where the window cannot be as wide as it.
+  void FitMenuBar(int width);
+  // As many lines as the status line's message needs at the window's width, never fewer than
+  // designed.
+  void FitStatusLine();
   void LayOutControls();
   QFont ScaledFont(const FontSpec& design);
   // Moves the window wholly inside the available area (and shrinks it first if needed), now that
   // its frame is known.
   void KeepInsideScreen();
+  // Keeps the window inside the screen until the window manager has framed it, looking again at
+  // most checksLeft times.
+  void SettleOnScreen(int checksLeft);
   bool PressDefaultButton();
+  // Presses the named button when it can be pressed.
+  bool PressButton(const std::string& name);
   void OpenMenuBarFromKeyboard();
 
   std::string name_;
@@ -88,7 +111,11 @@ class FormWindow final : public QMainWindow {
   std::map<std::string, Design, std::less<>> designs_;
   std::map<QObject*, std::string> watched_;
   QLabel* statusLine_ = nullptr;
+  int statusLines_ = 1;  // as designed
+  bool fittingStatusLine_ = false;
+  ScaledIndicators* indicators_ = nullptr;
   std::string defaultButton_;
+  std::string cancelButton_;
   bool resizable_ = false;
   QSize design_;  // the client area's design, in pixels
   int sheetRoom_ = 0;

@@ -26,6 +26,8 @@ void WindowSet::Sync() {
     FormWindow* window = Window(form->Name());
     if (window == nullptr) {
       window = new FormWindow(*form, *this, faces_);
+      const auto left = placesLeft_.find(form->PlaceTakenFrom());
+      if (left != placesLeft_.end()) window->TakePlace(left->second);
       windows_.emplace_back(window);
     } else {
       window->Refresh(*form);
@@ -39,6 +41,7 @@ void WindowSet::Sync() {
       front->activateWindow();
     }
   }
+  placesLeft_.clear();
   syncing_ = false;
   if (application_.HasEnded() && !endReported_) {
     endReported_ = true;
@@ -52,6 +55,7 @@ void WindowSet::DropWindowsOfGoneForms() {
   };
   for (const QPointer<FormWindow>& window : windows_) {
     if (window && gone(window)) {
+      placesLeft_[window->FormName()] = window->PlaceOnScreen();
       window->hide();
       // The window may be the one whose signal is being handled right now.
       window->deleteLater();

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,9 @@ namespace tavimo {
 // The Qt windows of the running program, kept in step with the application's forms. Every user
 // action goes to the application; afterwards each window is refreshed from its form, windows are
 // made for forms that appeared and dropped for forms that are gone, shown or hidden as their forms
-// are, and the window the application brought forward is raised. When the program has ended,
-// onEnded is called once.
+// are, and the window the application brought forward is raised. A window made for a form that
+// takes the place of one gone stands where that one stood. When the program has ended, onEnded is
+// called once.
 class WindowSet final : public UserActions {
  public:
   WindowSet(Application& application, std::function<void()> onEnded);
@@ -49,6 +51,8 @@ class WindowSet final : public UserActions {
   std::function<void()> onEnded_;
   FontFaces faces_;
   std::vector<QPointer<FormWindow>> windows_;
+  // Where the windows dropped while bringing the windows in line stood, by form.
+  std::map<std::string, WindowPlace, std::less<>> placesLeft_;
   std::uint64_t frontSerial_ = 0;
   bool syncing_ = false;
   bool endReported_ = false;
