@@ -49,19 +49,21 @@ function nativeMake(sheets) {
   return { seconds: seconds(since), bytes: fs.statSync(file).size };
 }
 
-console.log('sheets  pages  writer (s)  writer (MB)  tavimo-cli make (s)  make (MB)');
+console.log('sheets  pages  first (s)  writer (s)  writer (MB)  tavimo-cli make (s)  make (MB)');
 for (const sheets of [40, 1000]) {
   const { outputs, pages } = pagesOfSet(sheets);
-  // The first PDF costs the face's parsing; the figure is the best of a few runs.
+  // The first PDF of all costs the face's parsing; the figure is the best of a few runs.
+  let first = null;
   let best = Infinity;
   let bytes = null;
   for (let run = 0; run < (sheets > 100 ? 2 : 5); ++run) {
     const since = process.hrtime.bigint();
     bytes = await pdfFromPages([pages], face, { PDFLib, fontkit }, { title: outputs[0].title });
+    first ??= seconds(since);
     best = Math.min(best, seconds(since));
   }
   const native = nativeMake(sheets);
   console.log(`${String(sheets).padStart(6)}  ${String(pages.pages.length).padStart(5)}  ` +
-              `${best.toFixed(2).padStart(10)}  ${megabytes(bytes.length).padStart(11)}  ` +
+              `${first.toFixed(2).padStart(9)}  ${best.toFixed(2).padStart(10)}  ${megabytes(bytes.length).padStart(11)}  ` +
               `${native.seconds.toFixed(2).padStart(19)}  ${megabytes(native.bytes).padStart(9)}`);
 }
