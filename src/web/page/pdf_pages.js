@@ -1,5 +1,5 @@
 // The PDF the browser edition saves: the printed pages the program laid out (PagesJson, as the
-// session's pages() gives them) drawn as the desktop draws them, in one face embedded as a subset.
+// session's pages() gives them) drawn as the desktop draws them, each face embedded as a subset.
 //
 // pdf-lib makes the document, embeds and subsets the face (through fontkit) and encodes the texts
 // as glyphs with their Unicode map; the pages' content is written here as plain PDF operators,
@@ -60,8 +60,8 @@ function strokedLines(lines, height) {
   return out;
 }
 
-// The desktop draws its PDF at 1,200 dots an inch, placing glyphs to a 64th of a dot (cut, not
-// rounded) and advancing each by the face's advance at that size, cut to a 64th of a dot as
+// The desktop draws its PDF at 1,200 dots an inch, placing glyphs to a 64th of a dot (across cut,
+// down rounded) and advancing each by the face's advance at that size, cut to a 64th of a dot as
 // FreeType's linear advance is. Drawn the same way, the glyphs lie where the desktop's do, to
 // within the thousandth of a point the pages are given in; this matters because text extraction
 // splits words and lines at gaps of exactly one em (the ideographic spaces of a sheet), which
