@@ -69,6 +69,8 @@ void WriteControl(JsonWriter& json, const Form& form, const Control& control) {
       .String(control.accessKey == 0 ? std::u16string() : std::u16string(1, control.accessKey));
   object.Key("shortcut").String(control.shortcut);
   object.Bool("defaultButton", control.defaultButton);
+  object.Bool("cancelButton", control.cancelButton);
+  object.Bool("firstFocus", control.firstFocus);
   object.Bool("enabled", control.enabled);
   object.Bool("reachable", form.IsReachable(control.name));
   object.Bool("value", control.value);

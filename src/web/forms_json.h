@@ -20,7 +20,8 @@ namespace tavimo {
 //                             "foreColor":"#000080" or null,"backColor":… or null,
 //                             "graphical":false,"multiLine":false,"listFromTop":false,
 //                             "checkable":false,"captionWritten":false,"accessKey":"S" or "",
-//                             "shortcut":"Ctrl+S","defaultButton":false,"enabled":true,
+//                             "shortcut":"Ctrl+S","defaultButton":false,"cancelButton":false,
+//                             "firstFocus":false,"enabled":true,
 //                             "reachable":true,"value":false,"text":"…"},…]},…]}
 // Twips throughout (1/1440 inch), each control's place relative to its container; controls in the
 // order of their form, menus and their items among them.

@@ -87,12 +87,19 @@ void OfferedFileChooser::Offer(std::string name, std::string bytes) {
 }
 
 ChosenFile OfferedFileChooser::ChooseAndRead(const FileChoice& choice) {
-  if (!offered_) return {ServiceResult::Cancelled(), {}, {}};
+  if (!offered_) {
+    unanswered_ = choice;
+    return {ServiceResult::Cancelled(), {}, {}};
+  }
   offered_ = false;
   // The page reads the whole file; one larger than the choice allows is refused as the desktop's
   // chooser refuses it.
   if (bytes_.size() > choice.maxBytes) return FileTooLarge(FromUtf8(name_), choice);
   return {ServiceResult::Success(), std::move(name_), std::move(bytes_)};
+}
+
+std::optional<FileChoice> OfferedFileChooser::TakeUnansweredChoice() {
+  return std::exchange(unanswered_, std::nullopt);
 }
 
 }  // namespace tavimo

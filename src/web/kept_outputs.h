@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,13 +70,18 @@ class KeepingDocumentSink final : public DocumentSink {
 };
 
 // The browser's file chooser runs before the action that reads the file: the page offers the file
-// it read, and the next file dialog answers with it (once); without one, the dialog is cancelled.
+// it read, and the next file dialog answers with it (once); without one, the dialog is cancelled,
+// and the choice it asked for is kept for the page to open the browser's chooser with and play
+// the action again.
 class OfferedFileChooser final : public FileChooser {
  public:
   void Offer(std::string name, std::string bytes);
   ChosenFile ChooseAndRead(const FileChoice& choice) override;
+  // The choice of the last dialog that found no file offered, once; nothing after that.
+  std::optional<FileChoice> TakeUnansweredChoice();
 
  private:
+  std::optional<FileChoice> unanswered_;
   bool offered_ = false;
   std::string name_;
   std::string bytes_;

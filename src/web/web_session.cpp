@@ -8,7 +8,9 @@
 #include "core/sheet_text.h"
 #include "output/page_json.h"
 #include "output/pdf_paper.h"
+#include "script/script_line.h"
 #include "script/script_player.h"
+#include "script/script_target.h"
 #include "script/state_dump.h"
 #include "web/forms_json.h"
 
@@ -66,6 +68,15 @@ std::string WebSession::Play(std::string_view line) {
   return refused.value_or(std::string());
 }
 
+std::string WebSession::Type(std::string_view window, std::string_view control,
+                             std::string_view text) {
+  const ScriptLine line{ScriptLine::Verb::Type, std::string(window), std::string(control),
+                        std::string(text)};
+  if (auto reason = WhyNotPlayable(*application_, line)) return *reason;
+  application_->Type(window, control, FromUtf8(text));
+  return {};
+}
+
 std::string WebSession::TakeDumps() {
   return std::exchange(dumps_, {});
 }
@@ -96,6 +107,26 @@ bool WebSession::HasEnded() const {
 
 void WebSession::OfferFile(std::string name, std::string bytes) {
   files_.Offer(std::move(name), std::move(bytes));
+}
+
+std::string WebSession::TakeFileAsked() {
+  const std::optional<FileChoice> choice = files_.TakeUnansweredChoice();
+  if (!choice) return {};
+  JsonWriter json;
+  {
+    JsonObject object(json);
+    object.Key("title").String(choice->title);
+    object.Key("kind").String(choice->kind);
+    JsonWriter& suffixes = object.Key("suffixes");
+    suffixes.Raw("[");
+    for (std::size_t i = 0; i < choice->suffixes.size(); ++i) {
+      if (i > 0) suffixes.Raw(",");
+      suffixes.String(choice->suffixes[i]);
+    }
+    suffixes.Raw("]");
+    object.Number("maxBytes", static_cast<long long>(choice->maxBytes));
+  }
+  return json.Take();
 }
 
 std::string WebSession::OutputsJson() {

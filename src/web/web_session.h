@@ -33,6 +33,9 @@ class WebSession {
   // 12", "blur …", "close …"); the reason when the line is refused, else empty. A "dump" line
   // leaves its dump for TakeDumps.
   std::string Play(std::string_view line);
+  // The user replaced the whole text of a box with text (UTF-8, CR LF line ends): as "type", but
+  // for the many-line boxes too, whose text a script line cannot hold. The reason when refused.
+  std::string Type(std::string_view window, std::string_view control, std::string_view text);
   // The dumps of the lines played since the last call, one a line, as the driver writes them.
   std::string TakeDumps();
   // The state and the windows as the driver's dump gives them.
@@ -43,6 +46,10 @@ class WebSession {
 
   // The file the next file dialog answers with (once), as the browser's file chooser read it.
   void OfferFile(std::string name, std::string bytes);
+  // When the last action asked for a file and none was offered: the choice as one line of JSON,
+  // {"title":"…","kind":"…","suffixes":["txt","csv"],"maxBytes":N}, for the page to open the
+  // browser's chooser with and play the action again with the file; else empty. Asked once.
+  std::string TakeFileAsked();
 
   // What the program has printed, saved, previewed or transferred, in order, as one line of JSON:
   // [{"kind":"print"|"pdf"|"preview"|"document","title":"…","paper":"a4"|"b5"|null,

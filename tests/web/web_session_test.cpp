@@ -68,6 +68,13 @@ TEST(WebSession, GivesPagesOnThePaperAskedForAndInRanges) {
 TEST(WebSession, AnswersTheNextFileDialogWithTheOfferedFileOnce) {
   WebSession session(9);
   PlayAll(session, {"click KazuSet.Command1", "click Tavimo.ItemSet", "click MatomeSet.Option2"});
+  // Nothing offered: the dialog is cancelled, and the page is told what it asked for, once.
+  PlayAll(session, {"click MatomeSet.Command2"});
+  EXPECT_EQ(
+      session.TakeFileAsked(),
+      "{\"title\":\"名前の一覧を読む\",\"kind\":\"名前の一覧\",\"suffixes\":[\"txt\",\"csv\"],"
+      "\"maxBytes\":1048576}");
+  EXPECT_EQ(session.TakeFileAsked(), "");
   session.OfferFile("names.txt", "青木　さくら\n井上　大翔\n");
   PlayAll(session, {"click MatomeSet.Command2"});
   EXPECT_NE(session.FormsJson().find("\"text\":\"青木　さくら\\r\\n井上　大翔\""),
@@ -92,6 +99,18 @@ TEST(WebSession, RefusesWhatTheDriverRefusesAndKeepsItsDumps) {
   EXPECT_TRUE(session.HasEnded());
 }
 
+// A many-line box (the class's names) takes its whole text at once, which no script line can hold;
+// what the driver refuses, typing refuses too.
+TEST(WebSession, TypesManyLinesIntoABoxAndRefusesWhatTypeRefuses) {
+  WebSession session(9);
+  PlayAll(session, {"click KazuSet.Command1", "click Tavimo.ItemSet", "click MatomeSet.Option2"});
+  EXPECT_EQ(session.Type("MatomeSet", "Text3", "青木　さくら\r\n井上　大翔"), "");
+  EXPECT_NE(session.DumpJson().find("\"text\":\"青木　さくら\\r\\n井上　大翔\""),
+            std::string::npos);
+  EXPECT_EQ(session.Type("Nowhere", "Text1", "a\r\nb"), "window Nowhere is not open");
+  EXPECT_NE(session.Type("MatomeSet", "Command2", "a"), "");
+}
+
 TEST(FormsJson, DescribesEveryControlAsTheRendererNeedsIt) {
   WebSession session(1);
   const std::string forms = session.FormsJson();
@@ -99,7 +118,12 @@ TEST(FormsJson, DescribesEveryControlAsTheRendererNeedsIt) {
       << forms.substr(0, 200);
   EXPECT_NE(forms.find("\"name\":\"Command1\",\"kind\":\"CommandButton\",\"caption\":\"完了\""),
             std::string::npos);
-  EXPECT_NE(forms.find("\"defaultButton\":true"), std::string::npos);
+  EXPECT_NE(forms.find("\"defaultButton\":true,\"cancelButton\":false,\"firstFocus\":false"),
+            std::string::npos);
+  PlayAll(session, {"click KazuSet.Command1", "click Tavimo.ItemSet"});
+  const std::string withDialog = session.FormsJson();
+  EXPECT_NE(withDialog.find("\"cancelButton\":true"), std::string::npos);
+  EXPECT_NE(withDialog.find("\"firstFocus\":true"), std::string::npos);
   EXPECT_NE(forms.find("\"kind\":\"MenuItem\""), std::string::npos);
 }
 

@@ -1,0 +1,159 @@
+// What the program printed, saved, previewed or transferred, handed to the browser once the action
+// is over: the pages shown inside the page, the browser's print dialog on them, a PDF or a
+// document downloaded. Nothing leaves the device.
+import { drawPage } from './page_drawing.js';
+
+// Pages are fetched and drawn this many at a time, so that a long class set keeps the page
+// responsive and can be stopped.
+const PAGES_AT_A_TIME = 10;
+
+function download(bytes, name, type) {
+  const address = URL.createObjectURL(new Blob([bytes], { type }));
+  const link = document.createElement('a');
+  link.href = address;
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(address), 60000);
+}
+
+function nextFrame() {
+  return new Promise((resolve) => setTimeout(resolve, 0));
+}
+
+export class OutputsView {
+  constructor(tavimo, session, tell) {
+    this.tavimo = tavimo;
+    this.session = session;
+    this.tell = tell;
+    this.seen = 0;
+    this.queue = Promise.resolve();
+    this.progress = document.getElementById('progress');
+    this.preview = document.getElementById('preview');
+    this.printArea = document.getElementById('print-pages');
+    document.getElementById('preview-close').addEventListener('click', () => this.closePreview());
+    document.getElementById('preview-print').addEventListener('click', () => window.print());
+    document.getElementById('progress-stop').addEventListener('click', () => {
+      this.stopped = true;
+    });
+  }
+
+  // Esc closes the preview; the windows behind it take no keys while it is open.
+  key(event) {
+    if (this.preview.hidden) return false;
+    if (event.key === 'Escape') this.closePreview();
+    return event.key === 'Escape' || event.key === 'Enter';
+  }
+
+  // Hands each output made since the last call to the browser, one after the other.
+  takeNew() {
+    if (this.session.outputCount() === this.seen) return;
+    const outputs = JSON.parse(this.session.outputs());
+    for (let index = this.seen; index < outputs.length; index += 1) {
+      const output = outputs[index];
+      this.queue = this.queue.then(() => this.hand(index, output)).catch((error) => {
+        this.tell(`出力できませんでした（${error.message || error}）。`);
+      });
+    }
+    this.seen = outputs.length;
+  }
+
+  async hand(index, output) {
+    switch (output.kind) {
+      case 'preview': {
+        const pages = await this.pagesOf(index, output);
+        if (pages) this.showPreview(pages);
+        break;
+      }
+      case 'print': {
+        const pages = await this.pagesOf(index, output);
+        if (pages) this.print(pages);
+        break;
+      }
+      case 'pdf': {
+        const pages = await this.pagesOf(index, output);
+        if (!pages) break;
+        this.tell('PDFを作っています…');
+        const { pdfBytes } = await import('./output_pdf.js');
+        const bytes = await pdfBytes(pages.runs, output.title);
+        download(bytes, this.tavimo.fileNameFor(output.title, '.pdf'), 'application/pdf');
+        this.tell('');
+        break;
+      }
+      case 'document':
+        this.tell('Wordへの転送は、このページではまだできません。');
+        break;
+      default:
+        break;
+    }
+  }
+
+  // The output's pages on its own paper, fetched a few at a time with the progress shown; null
+  // when the user stopped.
+  async pagesOf(index, output) {
+    const runs = [];
+    this.stopped = false;
+    const long = output.pages > PAGES_AT_A_TIME;
+    if (long) this.showProgress(0, output.pages);
+    for (let first = 0; first < output.pages; first += PAGES_AT_A_TIME) {
+      runs.push(JSON.parse(this.session.pages(index, '', first, PAGES_AT_A_TIME)));
+      if (long) {
+        this.showProgress(Math.min(first + PAGES_AT_A_TIME, output.pages), output.pages);
+        await nextFrame();
+        if (this.stopped) break;
+      }
+    }
+    this.progress.hidden = true;
+    if (this.stopped) {
+      this.tell('中止しました。');
+      return null;
+    }
+    if (runs.length === 0) runs.push(JSON.parse(this.session.pages(index, '', 0, 0)));
+    return { runs, title: output.title };
+  }
+
+  showProgress(done, total) {
+    this.progress.hidden = false;
+    this.progress.querySelector('progress').max = total;
+    this.progress.querySelector('progress').value = done;
+    this.progress.querySelector('.count').textContent = `${done} / ${total} ページ`;
+  }
+
+  drawInto(container, pages) {
+    container.replaceChildren();
+    for (const run of pages.runs) {
+      for (const page of run.pages) {
+        const sheet = document.createElement('div');
+        sheet.className = 'page';
+        sheet.append(drawPage(document, run.paper, run.faces, page));
+        container.append(sheet);
+      }
+    }
+    const paper = pages.runs[0].paper;
+    // The browser's print dialog takes the paper from the pages.
+    document.getElementById('page-size').textContent =
+      `@page { size: ${paper.width}pt ${paper.height}pt; margin: 0; }`;
+  }
+
+  showPreview(pages) {
+    this.drawInto(this.preview.querySelector('.pages'), pages);
+    this.preview.querySelector('.preview-title').textContent = pages.title || '印刷プレビュー';
+    this.preview.hidden = false;
+    document.body.classList.add('previewing');
+  }
+
+  closePreview() {
+    this.preview.hidden = true;
+    this.preview.querySelector('.pages').replaceChildren();
+    document.body.classList.remove('previewing');
+  }
+
+  print(pages) {
+    this.drawInto(this.printArea, pages);
+    document.body.classList.add('printing');
+    window.print();
+    document.body.classList.remove('printing');
+    this.printArea.replaceChildren();
+  }
+}

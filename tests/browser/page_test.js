@@ -1,0 +1,318 @@
+// The web edition in headless Chromium: the page draws every control with the driver's names,
+// plays the driver's scripts through its controls with the same dumps as the native driver, turns
+// real clicks and keys into the lines that give the state it shows, shows a refused line's reason,
+// asks for nothing but its own files, and works offline after one visit.
+//   node page_test.js WEB_FOLDER NATIVE_TAVIMO_CLI SCRIPT…
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { CHROMIUM, puppeteerOrNull, launchBrowser, openPage } = require('./browser');
+const { serveFolder } = require('./static_server');
+
+const [webFolder, nativeCli, ...scripts] = process.argv.slice(2);
+const puppeteer = puppeteerOrNull();
+for (const [missing, why] of [
+  [!fs.existsSync(path.join(webFolder, 'index.html')), `no web edition in ${webFolder} (./scripts/web --build-only)`],
+  [!fs.existsSync(CHROMIUM), `no browser at ${CHROMIUM} (./scripts/setup-debian)`],
+  [puppeteer === null, 'no puppeteer-core (npm ci --ignore-scripts)'],
+]) {
+  if (missing) {
+    console.log(`skipped: ${why}`);
+    process.exit(77);
+  }
+}
+
+const failures = [];
+function check(label, ok, detail = '') {
+  if (!ok) failures.push(`${label}${detail ? `: ${detail}` : ''}`);
+}
+
+function seedOf(script) {
+  const line = script.split('\n').find((l) => l.startsWith('#! seed '));
+  return line ? line.slice('#! seed '.length).trim() : '1';
+}
+
+// The native driver's dumps for the lines, one a line.
+function nativeDumps(seed, lines, options = []) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tavimo-browser-'));
+  const script = path.join(folder, 'played.tavimo');
+  fs.writeFileSync(script, `${lines.join('\n')}\n`);
+  try {
+    return execFileSync(nativeCli, ['run', '--seed', seed, ...options, script]).toString('utf8')
+      .split('\n').filter((l) => l !== '');
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// What the page shows of each visible window's boxes and status line against the dump: the page
+// draws the state it holds.
+async function shownAgainstDump(page, label) {
+  const differences = await page.evaluate(() => {
+    const dump = JSON.parse(window.tavimoPage.session.dump());
+    const found = [];
+    for (const window of dump.windows.filter((w) => w.visible)) {
+      for (const [name, control] of Object.entries(window.controls)) {
+        if (control.text === undefined) continue;
+        const element = document.querySelector(`[data-control="${window.name}.${name}"]`);
+        const shown = element === null ? null
+          : element.tagName === 'FOOTER' ? element.textContent : element.value;
+        const expected = element && element.tagName === 'FOOTER' ? control.text
+          : control.text.replace(/\r\n/g, '\n');
+        if (shown !== expected) found.push(`${window.name}.${name}: ${JSON.stringify(shown)}`);
+      }
+    }
+    return found;
+  });
+  check(`${label}: the page shows the state`, differences.length === 0, differences.join(', '));
+}
+
+// Plays a driver script through the page's controls: a click on the control (through the DOM, as
+// a menu item is clicked while its menu is closed), typing as the box's input, leaving a box,
+// the close box; a dump reads the session.
+async function playThroughPage(page, lines) {
+  const dumps = [];
+  for (const line of lines) {
+    if (line === '' || line.startsWith('#')) continue;
+    if (line === 'dump') {
+      await shownAgainstDump(page, line);
+      dumps.push(await page.evaluate(() => window.tavimoPage.session.dump()));
+      continue;
+    }
+    const [verb, target] = line.split(' ');
+    const selector = verb === 'close' ? `[data-close="${target}"]` : `[data-control="${target}"]`;
+    const text = verb === 'type' ? line.slice(`type ${target} `.length) : '';
+    const found = await page.evaluate((selector, verb, text) => {
+      const element = document.querySelector(selector);
+      if (element === null) return false;
+      if (verb === 'type') {
+        element.value = text;
+        element.dispatchEvent(new InputEvent('input', { bubbles: true }));
+      } else if (verb === 'blur') {
+        element.dispatchEvent(new FocusEvent('focusout', { bubbles: true }));
+      } else {
+        element.click();
+      }
+      return true;
+    }, selector, verb, text);
+    check(`${line}: the control is in the page`, found);
+  }
+  return dumps;
+}
+
+async function everyControlIsThere(page) {
+  const missing = await page.evaluate(() => {
+    const forms = JSON.parse(window.tavimoPage.session.forms());
+    const found = [];
+    for (const window of forms.windows.filter((w) => w.visible)) {
+      for (const control of window.controls) {
+        const address = `${window.name}.${control.name}`;
+        if (!document.querySelector(`[data-control="${address}"]`)) found.push(address);
+      }
+    }
+    return found;
+  });
+  check('every control of the open windows carries its name', missing.length === 0,
+    missing.join(', '));
+}
+
+async function scriptsThroughThePage(browser, origin) {
+  for (const scriptPath of scripts) {
+    const script = fs.readFileSync(scriptPath, 'utf8').replace(/^\uFEFF/, '');
+    const seed = seedOf(script);
+    const lines = script.split('\n').map((l) => l.replace(/\r$/, ''));
+    const page = await openPage(browser, `${origin}/?seed=${seed}`);
+    const mine = await playThroughPage(page, lines);
+    const native = nativeDumps(seed, lines.filter((l) => l !== '' && !l.startsWith('#')));
+    const name = path.basename(scriptPath);
+    check(`${name}: as many dumps as the driver's`, mine.length === native.length,
+      `${mine.length} and ${native.length}`);
+    const first = mine.findIndex((dump, index) => dump !== native[index]);
+    check(`${name}: the driver's dumps`, first < 0,
+      `dump ${first + 1} differs:\n${mine[first]}\n${native[first]}`);
+    await page.close();
+  }
+}
+
+// Real clicks and keys: the lines the page played give, in the native driver, the state the page
+// shows; Enter presses 完了, and a refused value's message stands in the status line.
+async function clicksAndKeys(browser, origin) {
+  const page = await openPage(browser, `${origin}/?seed=7`);
+  await everyControlIsThere(page);
+  const focused = await page.evaluate(() => document.activeElement.dataset.control || '');
+  check('the settings dialog opens with the focus in it', focused.startsWith('KazuSet.'),
+    focused);
+  // A range typed, Tab between the boxes, then Enter, which presses 完了.
+  await page.click('[data-control="KazuSet.Text1"]', { clickCount: 3 });
+  await page.keyboard.type('3');
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('40');
+  await page.keyboard.press('Enter');
+  const applied = await page.$('[data-window="KazuSet"]') === null;
+  check('Enter presses 完了', applied);
+  // The sheet filled from the menu bar, then "次へ" once more: the status line says it is full.
+  await page.click('[data-control="Tavimo.ItemFill"]');
+  await page.click('[data-control="Tavimo.Command12"]');
+  const status = await page.$eval('[data-control="Tavimo.StatusBar1"]', (e) => e.textContent);
+  check('a refused press is told in the status line', status.includes('できています'), status);
+  // A shortcut: Ctrl+B is "戻る".
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyB');
+  await page.keyboard.up('Control');
+  const back = await page.evaluate(() => JSON.parse(window.tavimoPage.session.forms()).windows
+    .find((w) => w.name === 'Tavimo').controls.find((c) => c.shortcut === 'Ctrl+B').name);
+  const last = await page.evaluate(() => window.tavimoPage.lines.at(-1));
+  check('Ctrl+B presses its button', last === `click Tavimo.${back}`, last);
+  await shownAgainstDump(page, 'after clicks');
+  const played = await page.evaluate(() => window.tavimoPage.lines);
+  check('the page played script lines only', played.every((l) => typeof l === 'string'));
+  const native = nativeDumps('7', [...played, 'dump']);
+  const mine = await page.evaluate(() => window.tavimoPage.session.dump());
+  check('the lines the page played give the state it shows', native[0] === mine,
+    `lines: ${played.join(' | ')}`);
+
+  // A line the program cannot play is refused, and the page says why.
+  await page.evaluate(() => window.tavimoPage.play('click Nowhere.Command1'));
+  const notice = await page.$eval('#notice', (e) => (e.hidden ? '' : e.textContent));
+  check('a refused line is told', notice !== '', 'no notice');
+  await page.close();
+}
+
+// After loading, the page asks for nothing but its own files, and only with GET.
+async function onlyItsOwnFiles(browser, origin) {
+  const page = await browser.newPage();
+  const requests = [];
+  page.on('request', (request) => requests.push(request));
+  await page.setViewport({ width: 1366, height: 768 });
+  await page.goto(`${origin}/?seed=3`);
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 120000 });
+  await page.click('[data-control="KazuSet.Command1"]');
+  await page.click('[data-control="Tavimo.Command12"]');
+  const own = new Set(fs.readdirSync(webFolder));
+  const strangers = requests.filter((request) => {
+    const address = new URL(request.url());
+    const file = address.pathname.slice(1) || 'index.html';
+    return request.method() !== 'GET' || address.origin !== origin || !own.has(file);
+  });
+  check('only GETs of the page\'s own files', strangers.length === 0,
+    strangers.map((r) => `${r.method()} ${r.url()}`).join(', '));
+  await page.close();
+}
+
+// 「ファイルから読む…」 opens the browser's chooser; the names read fill the list as the driver's
+// --open-file does, and a file beyond the desktop's limit is refused with its message.
+async function namesFromAFile(browser, origin) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tavimo-names-'));
+  const names = path.join(folder, '3年1組.csv');
+  fs.writeFileSync(names, '名前,番号\n青木　さくら,1\n井上　大翔,2\n上田　結衣,3\n');
+  const large = path.join(folder, 'large.txt');
+  fs.writeFileSync(large, Buffer.alloc((1 << 20) + 1, 0x61));
+  const page = await openPage(browser, `${origin}/?seed=9`);
+  for (const control of ['KazuSet.Command1', 'Tavimo.ItemSet', 'MatomeSet.Option2']) {
+    await page.click(`[data-control="${control}"]`);
+  }
+  const read = async (file) => {
+    const [chooser] = await Promise.all([page.waitForFileChooser(),
+      page.click('[data-control="MatomeSet.Command2"]')]);
+    await chooser.accept([file]);
+    await page.waitForFunction(() => window.tavimoPage.lines.filter(
+      (l) => l === 'click MatomeSet.Command2').length % 2 === 0);
+  };
+  await read(names);
+  const list = await page.$eval('[data-control="MatomeSet.Text3"]', (e) => e.value);
+  check('the names read fill the list', list === '青木　さくら\n井上　大翔\n上田　結衣', list);
+  const played = await page.evaluate(() => window.tavimoPage.lines);
+  const native = nativeDumps('9', [...played, 'dump'], ['--open-file', names]);
+  const mine = await page.evaluate(() => window.tavimoPage.session.dump());
+  check('the names read give the driver\'s state', native[0] === mine, played.join(' | '));
+  await read(large);
+  const status = await page.$eval('[data-control="MatomeSet.StatusBar1"]', (e) => e.textContent);
+  check('a file too large is refused with the desktop\'s message', status.includes('大きすぎ'),
+    status);
+  await page.close();
+  fs.rmSync(folder, { recursive: true, force: true });
+}
+
+// 「PDFに保存…」 of a class set from names: with the PDF writer in the page, a PDF is downloaded
+// with every name in its text; without it, the page says so.
+async function classSetToPdf(browser, origin) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tavimo-download-'));
+  const page = await openPage(browser, `${origin}/?seed=4`);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  for (const control of ['KazuSet.Option16', 'KazuSet.Command1', 'Tavimo.ItemSet',
+    'MatomeSet.Option2']) {
+    await page.click(`[data-control="${control}"]`);
+  }
+  const names = ['青木　さくら', '井上　大翔', '上田　結衣', '江藤　蓮', '小川　陽葵'];
+  await page.evaluate((text) => window.tavimoPage.type('MatomeSet', 'Text3', text),
+    names.join('\r\n'));
+  await page.click('[data-control="MatomeSet.Command5"]');
+  if (fs.existsSync(path.join(webFolder, 'pdf_pages.js'))) {
+    const deadline = Date.now() + 120000;
+    let pdf = [];
+    while (pdf.length === 0 && Date.now() < deadline) {
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      pdf = fs.readdirSync(folder).filter((f) => f.endsWith('.pdf'));
+    }
+    check('a PDF is downloaded', pdf.length === 1, fs.readdirSync(folder).join(', '));
+    if (pdf.length === 1) {
+      const text = execFileSync('pdftotext', [path.join(folder, pdf[0]), '-']).toString('utf8');
+      check('the PDF has every name', names.every((name) => text.includes(name)));
+    }
+  } else {
+    await page.waitForFunction(() => !document.getElementById('notice').hidden &&
+      document.getElementById('notice').textContent.includes('PDF'), { timeout: 60000 })
+      .catch(() => {});
+    const notice = await page.$eval('#notice', (e) => e.textContent);
+    check('without its PDF writer the page says so', notice.includes('PDF'), notice);
+  }
+  await page.close();
+  fs.rmSync(folder, { recursive: true, force: true });
+}
+
+// After one visit, the page opens and works with the network off.
+async function worksOffline(browser, origin) {
+  const page = await openPage(browser, `${origin}/?seed=5`);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.setOfflineMode(true);
+  await page.reload();
+  const ready = await page.waitForSelector('body[data-ready="true"]', { timeout: 60000 })
+    .then(() => true, () => false);
+  check('the page opens offline after one visit', ready);
+  if (ready) {
+    await page.click('[data-control="KazuSet.Command1"]');
+    await page.click('[data-control="Tavimo.Command12"]');
+    const sheet = await page.$eval('[data-control="Tavimo.Text1"]', (e) => e.value);
+    check('the page works offline', sheet.includes('（１）'), sheet);
+  }
+  await page.close();
+}
+
+async function main() {
+  const { server, origin } = await serveFolder(webFolder);
+  const { browser, close } = await launchBrowser(puppeteer);
+  try {
+    await clicksAndKeys(browser, origin);
+    await scriptsThroughThePage(browser, origin);
+    await onlyItsOwnFiles(browser, origin);
+    await namesFromAFile(browser, origin);
+    await classSetToPdf(browser, origin);
+    await worksOffline(browser, origin);
+  } finally {
+    await close();
+    server.close();
+  }
+  if (failures.length > 0) {
+    console.log(failures.join('\n'));
+    process.exit(1);
+  }
+  console.log('the page plays the program as the driver does');
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
