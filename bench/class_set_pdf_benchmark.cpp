@@ -30,7 +30,7 @@ struct SetCase {
   ClassSetSettings settings;
 };
 
-ClassSetSettings Settings(SheetKind kind, SetOperation operation, int rangeMode, int carryMode) {
+ClassSetSettings Settings(SheetKind kind, Operation operation, int rangeMode, int carryMode) {
   ClassSetSettings s;
   s.kind = kind;
   s.operation = operation;
@@ -42,11 +42,11 @@ ClassSetSettings Settings(SheetKind kind, SetOperation operation, int rangeMode,
 
 const SetCase kCases[] = {
     {"normal_two_digit_addition_with_carry",
-     Settings(SheetKind::Normal, SetOperation::Add, 3, kCarryRequired)},
+     Settings(SheetKind::Normal, Operation::Addition, 3, kCarryRequired)},
     {"column_three_digits_times_two",
-     Settings(SheetKind::Column, SetOperation::Multiply, 5, kCarryMixed)},
+     Settings(SheetKind::Column, Operation::Multiplication, 5, kCarryMixed)},
     {"column_three_digits_by_two",
-     Settings(SheetKind::Column, SetOperation::Divide, 5, kCarryMixed)},
+     Settings(SheetKind::Column, Operation::Division, 5, kCarryMixed)},
 };
 
 ClassSet MakeSet(const ClassSetSettings& settings) {

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   using Clock = std::chrono::steady_clock;
   const double seconds = argc > 1 ? std::atof(argv[1]) : 1.0;
   tavimo::ClassSetRequest request;
-  request.settings.operation = tavimo::SetOperation::Add;
+  request.settings.operation = tavimo::Operation::Addition;
   request.settings.rangeMode = 3;  // two digits and two
   request.settings.carryMode = tavimo::kCarryRequired;
   request.sheetCount = tavimo::kMaxSheets;

@@ -91,13 +91,13 @@ class KeptFiles final : public SetFiles {
  public:
   explicit KeptFiles(bool layOut) : layOut_(layOut) {}
 
-  SetFileWrite WritePdf(const PrintDocument& document, SetPaper paper,
+  SetFileWrite WritePdf(const PrintDocument& document, PaperSize paper,
                         const std::string&) override {
     ++written;
     if (layOut_) {
       EmWidths widths;
-      const Paper on =
-          paper == SetPaper::B5 ? Paper{515.9, 728.5, 0, 0, 0, 0} : Paper{595.3, 841.9, 0, 0, 0, 0};
+      const Paper on = paper == PaperSize::B5 ? Paper{515.9, 728.5, 0, 0, 0, 0}
+                                              : Paper{595.3, 841.9, 0, 0, 0, 0};
       pages = document.layOut(on, widths).size();
     }
     return {};

@@ -2,25 +2,14 @@
 
 #include <array>
 
+#include "core/column_divisor.h"
+#include "core/digit_pair.h"
+
 namespace tavimo {
 
 namespace {
 
 constexpr int kLargestOperand = 9999;
-
-// The digit-count pairs whose first number is the shorter: no subtraction or division there.
-constexpr std::array<int, 3> kShortFirstPairs{1, 4, 7};
-constexpr int kFourByFourPair = 9;
-
-bool TakesAwayOrDivides(SetOperation operation) {
-  return operation == SetOperation::Subtract || operation == SetOperation::AddSubtract ||
-         operation == SetOperation::Divide;
-}
-
-bool UsesCarryRule(SetOperation operation) {
-  return operation == SetOperation::Add || operation == SetOperation::Subtract ||
-         operation == SetOperation::AddSubtract;
-}
 
 std::optional<std::string> RangeError(const ClassSetSettings& s) {
   if (s.rangeMode < kRangeFree || s.rangeMode > 9) {
@@ -39,15 +28,14 @@ std::optional<std::string> RangeError(const ClassSetSettings& s) {
     }
     return std::nullopt;
   }
-  for (int pair : kShortFirstPairs) {
-    if (s.rangeMode == pair && TakesAwayOrDivides(s.operation)) {
-      return "digit pair " + std::to_string(pair) +
+  switch (ClosureOf(*DigitPairOf(s.rangeMode), s.operation, s.kind)) {
+    case PairClosure::Open:
+      return std::nullopt;
+    case PairClosure::ShorterFirst:
+      return "digit pair " + std::to_string(s.rangeMode) +
              " puts the shorter number first, which subtraction and division do not take";
-    }
-  }
-  if (s.rangeMode == kFourByFourPair && s.operation == SetOperation::Divide &&
-      s.kind == SheetKind::Column) {
-    return "column division has no four-digit divisor (4桁÷4桁)";
+    case PairClosure::DivisorTooLong:
+      return "column division has no four-digit divisor (4桁÷4桁)";
   }
   return std::nullopt;
 }
@@ -55,7 +43,7 @@ std::optional<std::string> RangeError(const ClassSetSettings& s) {
 }  // namespace
 
 std::optional<std::string> SettingsError(const ClassSetSettings& s) {
-  if (s.kind == SheetKind::Column && s.operation == SetOperation::AddSubtract) {
+  if (s.kind == SheetKind::Column && s.operation == Operation::Either) {
     return "column sheets have no mixed addition and subtraction";
   }
   if (s.problemsPerSheet != 15 && s.problemsPerSheet != 12) {
@@ -67,7 +55,7 @@ std::optional<std::string> SettingsError(const ClassSetSettings& s) {
   if (s.carryMode < kCarryMixed || s.carryMode > kCarryRequired) {
     return "the carry rule is 1 (混ぜる), 2 (無し) or 3 (有り), not " + std::to_string(s.carryMode);
   }
-  if (!UsesCarryRule(s.operation) && s.carryMode != kCarryMixed) {
+  if (!HasCarryRule(s.operation) && s.carryMode != kCarryMixed) {
     return "multiplication and division have no carry rule (only 1, 混ぜる)";
   }
   return RangeError(s);
@@ -77,20 +65,20 @@ ClassSetSettings ClassSetSettingsOf(const WorksheetState& state, SheetKind kind)
   ClassSetSettings s;
   s.kind = kind;
   if (state.OpChoice == kChoiceRandomAddSubtract) {
-    s.operation = SetOperation::AddSubtract;
+    s.operation = Operation::Either;
   } else {
     switch (state.OpKind) {
       case kOpSubtract:
-        s.operation = SetOperation::Subtract;
+        s.operation = Operation::Subtraction;
         break;
       case kOpMultiply:
-        s.operation = SetOperation::Multiply;
+        s.operation = Operation::Multiplication;
         break;
       case kOpDivide:
-        s.operation = SetOperation::Divide;
+        s.operation = Operation::Division;
         break;
       default:
-        s.operation = SetOperation::Add;
+        s.operation = Operation::Addition;
     }
   }
   s.rangeMode = state.RangeMode;
@@ -102,26 +90,27 @@ ClassSetSettings ClassSetSettingsOf(const WorksheetState& state, SheetKind kind)
   return s;
 }
 
-bool IsMixedAddSubtract(SetOperation operation) {
-  return operation == SetOperation::AddSubtract;
+bool IsMixedAddSubtract(Operation operation) {
+  return operation == Operation::Either;
 }
 
-std::span<const Integer> OpKindsOf(SetOperation operation) {
+std::span<const Integer> OpKindsOf(Operation operation) {
   static constexpr std::array<Integer, 1> kAdd{kOpAdd}, kSubtract{kOpSubtract},
       kMultiply{kOpMultiply}, kDivide{kOpDivide};
   static constexpr std::array<Integer, 2> kAddAndSubtract{kOpAdd, kOpSubtract};
   switch (operation) {
-    case SetOperation::Subtract:
+    case Operation::Subtraction:
       return kSubtract;
-    case SetOperation::AddSubtract:
+    case Operation::Either:
       return kAddAndSubtract;
-    case SetOperation::Multiply:
+    case Operation::Multiplication:
       return kMultiply;
-    case SetOperation::Divide:
+    case Operation::Division:
       return kDivide;
-    default:
-      return kAdd;
+    case Operation::Addition:
+      break;
   }
+  return kAdd;
 }
 
 WorksheetState DrawingStateOf(const ClassSetSettings& settings, Integer opKind) {
@@ -137,34 +126,34 @@ WorksheetState DrawingStateOf(const ClassSetSettings& settings, Integer opKind) 
 }
 
 DrawRules DrawRulesOf(const ClassSetSettings& settings) {
-  return DrawRules{.divisorAtMostThreeDigits = settings.kind == SheetKind::Column};
+  return DrawRulesFor(settings.kind);
 }
 
 namespace {
 
 struct NamedOperation {
-  SetOperation operation;
+  Operation operation;
   std::string_view name;
 };
 
 constexpr std::array<NamedOperation, 5> kOperationNames{{
-    {SetOperation::Add, "add"},
-    {SetOperation::Subtract, "sub"},
-    {SetOperation::AddSubtract, "mixed"},
-    {SetOperation::Multiply, "mul"},
-    {SetOperation::Divide, "div"},
+    {Operation::Addition, "add"},
+    {Operation::Subtraction, "sub"},
+    {Operation::Either, "mixed"},
+    {Operation::Multiplication, "mul"},
+    {Operation::Division, "div"},
 }};
 
 }  // namespace
 
-std::string_view OperationName(SetOperation operation) {
+std::string_view OperationName(Operation operation) {
   for (const NamedOperation& named : kOperationNames) {
     if (named.operation == operation) return named.name;
   }
   return "add";
 }
 
-std::optional<SetOperation> OperationNamed(std::string_view name) {
+std::optional<Operation> OperationNamed(std::string_view name) {
   for (const NamedOperation& named : kOperationNames) {
     if (named.name == name) return named.operation;
   }

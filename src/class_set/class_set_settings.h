@@ -6,20 +6,18 @@
 #include <string_view>
 
 #include "core/operand_rules.h"
+#include "core/operation.h"
 #include "core/sheet_header.h"
 #include "core/worksheet_state.h"
 
 namespace tavimo {
-
-// The operations of the settings dialog; "足し引き（ランダム）" is one of its own.
-enum class SetOperation { Add, Subtract, AddSubtract, Multiply, Divide };
 
 // What a settings dialog applies, as a class set reads it. The codes are the state's: range mode
 // 0 (kRangeFree) or a digit-count pair 1 .. 9, carry mode kCarryMixed, kCarryNone or
 // kCarryRequired.
 struct ClassSetSettings {
   SheetKind kind = SheetKind::Normal;
-  SetOperation operation = SetOperation::Add;
+  Operation operation = Operation::Addition;
   int rangeMode = kRangeFree;
   int minimum = 1;  // the free range, read when rangeMode is kRangeFree
   int maximum = 9;
@@ -49,8 +47,8 @@ ClassSetSettings ClassSetSettingsOf(const WorksheetState& state, SheetKind kind)
 
 // The operations (kOpAdd .. kOpDivide) that the problems take: one, or addition and subtraction
 // for "足し引き（ランダム）".
-bool IsMixedAddSubtract(SetOperation operation);
-std::span<const Integer> OpKindsOf(SetOperation operation);
+bool IsMixedAddSubtract(Operation operation);
+std::span<const Integer> OpKindsOf(Operation operation);
 
 // The state that the drawing rules read for one operation of the settings.
 WorksheetState DrawingStateOf(const ClassSetSettings& settings, Integer opKind);
@@ -59,7 +57,7 @@ WorksheetState DrawingStateOf(const ClassSetSettings& settings, Integer opKind);
 DrawRules DrawRulesOf(const ClassSetSettings& settings);
 
 // Short names for files and the command line: "add", "sub", "mixed", "mul", "div".
-std::string_view OperationName(SetOperation operation);
-std::optional<SetOperation> OperationNamed(std::string_view name);
+std::string_view OperationName(Operation operation);
+std::optional<Operation> OperationNamed(std::string_view name);
 
 }  // namespace tavimo

@@ -19,7 +19,7 @@ NoProblemCause WhyNoProblemFits(const ClassSetSettings& settings, const SetChoic
   if (choices.noTrivialProblems && AnyProblemFits(settings, false)) {
     return NoProblemCause::TrivialRule;
   }
-  if (settings.kind == SheetKind::Column && settings.operation == SetOperation::Divide) {
+  if (settings.kind == SheetKind::Column && settings.operation == Operation::Division) {
     ClassSetSettings onNormalSheet = settings;
     onNormalSheet.kind = SheetKind::Normal;
     if (AnyProblemFits(onNormalSheet, choices.noTrivialProblems)) {

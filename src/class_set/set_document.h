@@ -18,9 +18,6 @@ enum class AnswerOrder { AfterAllSheets, AfterEachSheet, None };
 // problem on one line with its answer, as the answer sheet of the main window shows them.
 enum class ColumnAnswerForm { Worked, OneLine };
 
-// The paper a set is printed on, portrait; the page fills either.
-enum class SetPaper { A4, B5 };
-
 struct SetPrintOptions {
   AnswerOrder answerOrder = AnswerOrder::AfterAllSheets;
   ColumnAnswerForm columnAnswers = ColumnAnswerForm::Worked;

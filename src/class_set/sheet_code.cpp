@@ -28,7 +28,7 @@ constexpr Number kCodeValues = Power(kCodeRadix, kDataSymbols);
 struct SheetKindAndRules {
   SheetKind kind;
   int problemsPerSheet;
-  SetOperation operation;
+  Operation operation;
   int carryMode;
 };
 
@@ -40,13 +40,11 @@ constexpr std::array<SheetKindAndRules, kKindAndRuleCount> kKindsAndRules = [] {
   const std::array<std::pair<SheetKind, int>, 3> sheets{
       {{SheetKind::Normal, 15}, {SheetKind::Normal, 12}, {SheetKind::Column, 15}}};
   for (const auto& [kind, problems] : sheets) {
-    for (SetOperation operation :
-         {SetOperation::Add, SetOperation::Subtract, SetOperation::AddSubtract,
-          SetOperation::Multiply, SetOperation::Divide}) {
-      if (kind == SheetKind::Column && operation == SetOperation::AddSubtract) continue;
-      const bool carryRule =
-          operation != SetOperation::Multiply && operation != SetOperation::Divide;
-      for (int carry = kCarryMixed; carry <= (carryRule ? kCarryRequired : kCarryMixed); ++carry) {
+    for (Operation operation : {Operation::Addition, Operation::Subtraction, Operation::Either,
+                                Operation::Multiplication, Operation::Division}) {
+      if (kind == SheetKind::Column && operation == Operation::Either) continue;
+      const int lastCarry = HasCarryRule(operation) ? kCarryRequired : kCarryMixed;
+      for (int carry = kCarryMixed; carry <= lastCarry; ++carry) {
         table[next++] = {kind, problems, operation, carry};
       }
     }

@@ -77,10 +77,10 @@ class QtSetFiles final : public tavimo::SetFiles {
  public:
   explicit QtSetFiles(const timespec& runStart) : runStart_(runStart) {}
 
-  tavimo::SetFileWrite WritePdf(const tavimo::PrintDocument& document, tavimo::SetPaper paper,
+  tavimo::SetFileWrite WritePdf(const tavimo::PrintDocument& document, tavimo::PaperSize paper,
                                 const std::string& path) override {
-    const QPageSize size(paper == tavimo::SetPaper::B5 ? QPageSize::JisB5 : QPageSize::A4);
-    const std::optional<QByteArray> pdf = tavimo::DocumentPdf(document, size, faces_);
+    const std::optional<QByteArray> pdf =
+        tavimo::DocumentPdf(document, tavimo::PageSizeOf(paper), faces_);
     if (!pdf) return {tavimo::SetFileWrite::Outcome::NotDrawn};
     return Write(*pdf, path);
   }
@@ -114,7 +114,7 @@ class QtSetFiles final : public tavimo::SetFiles {
 #else
 class NoSetFiles final : public tavimo::SetFiles {
  public:
-  tavimo::SetFileWrite WritePdf(const tavimo::PrintDocument&, tavimo::SetPaper,
+  tavimo::SetFileWrite WritePdf(const tavimo::PrintDocument&, tavimo::PaperSize,
                                 const std::string&) override {
     return {tavimo::SetFileWrite::Outcome::Unavailable};
   }

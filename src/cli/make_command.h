@@ -31,7 +31,7 @@ struct SetFileWrite {
 class SetFiles {
  public:
   virtual ~SetFiles() = default;
-  virtual SetFileWrite WritePdf(const PrintDocument& document, SetPaper paper,
+  virtual SetFileWrite WritePdf(const PrintDocument& document, PaperSize paper,
                                 const std::string& path) = 0;
   virtual SetFileWrite WriteText(const std::string& text, const std::string& path) = 0;
 };

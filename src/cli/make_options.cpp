@@ -8,6 +8,7 @@
 #include "class_set/printed_text.h"
 #include "class_set/sheet_code.h"
 #include "cli/make_messages.h"
+#include "core/digit_pair.h"
 #include "core/sheet_text.h"
 #include "script/message_text.h"
 
@@ -79,17 +80,7 @@ constexpr std::array<Named<SheetKind>, 2> kKinds{
     {{"normal", SheetKind::Normal}, {"column", SheetKind::Column}}};
 constexpr std::array<Named<int>, 3> kCarries{
     {{"mixed", kCarryMixed}, {"none", kCarryNone}, {"some", kCarryRequired}}};
-// The digit-count pairs in the order of the range modes 1 to 9.
-constexpr std::array<Named<int>, 9> kDigitPairs{{{"1-2", 1},
-                                                 {"2-1", 2},
-                                                 {"2-2", 3},
-                                                 {"2-3", 4},
-                                                 {"3-2", 5},
-                                                 {"3-3", 6},
-                                                 {"3-4", 7},
-                                                 {"4-3", 8},
-                                                 {"4-4", 9}}};
-constexpr std::array<Named<SetPaper>, 2> kPapers{{{"a4", SetPaper::A4}, {"b5", SetPaper::B5}}};
+constexpr std::array<Named<PaperSize>, 2> kPapers{{{"a4", PaperSize::A4}, {"b5", PaperSize::B5}}};
 constexpr std::array<Named<AnswerOrder>, 3> kAnswerOrders{{{"after", AnswerOrder::AfterAllSheets},
                                                            {"each", AnswerOrder::AfterEachSheet},
                                                            {"none", AnswerOrder::None}}};
@@ -110,6 +101,22 @@ std::string Choices(const std::array<Named<T>, N>& table) {
     text += entry.name;
   }
   return text;
+}
+
+// The digit-count pairs by the names the command line gives them ("3-4"), in the order of the
+// range modes 1 to 9.
+const std::array<Named<int>, kDigitPairs.size()>& DigitPairsByName() {
+  static const std::array<std::string, kDigitPairs.size()> names = [] {
+    std::array<std::string, kDigitPairs.size()> spelled;
+    for (std::size_t i = 0; i < spelled.size(); ++i) spelled[i] = DigitPairName(kDigitPairs[i]);
+    return spelled;
+  }();
+  static const std::array<Named<int>, kDigitPairs.size()> table = [] {
+    std::array<Named<int>, kDigitPairs.size()> named{};
+    for (std::size_t i = 0; i < named.size(); ++i) named[i] = {names[i], kDigitPairs[i].rangeMode};
+    return named;
+  }();
+  return table;
 }
 
 std::optional<long long> WholeNumber(std::string_view text) {
@@ -133,7 +140,7 @@ constexpr std::array<std::string_view, 2> kSwitches{"--json", "--help"};
 class Parser {
  public:
   explicit Parser(std::span<const std::string_view> arguments) : arguments_(arguments) {
-    options_.request.settings.rangeMode = kDigitPairs[2].value;  // 2-2
+    options_.request.settings.rangeMode = kDigitPairs[2].rangeMode;  // 2-2
   }
 
   ParsedMakeOptions Parse() {
@@ -204,14 +211,14 @@ class Parser {
     long long number = 0;
     if (option == "--kind") return Pick(kKinds, option, value, s.kind);
     if (option == "--op") {
-      const std::optional<SetOperation> operation = OperationNamed(value);
+      const std::optional<Operation> operation = OperationNamed(value);
       if (!operation) {
         return "--op is one of add, sub, mixed, mul, div, not '" + Shown(value) + "'";
       }
       s.operation = *operation;
       return std::nullopt;
     }
-    if (option == "--digits") return Pick(kDigitPairs, option, value, s.rangeMode);
+    if (option == "--digits") return Pick(DigitPairsByName(), option, value, s.rangeMode);
     if (option == "--min" || option == "--max") {
       if (auto error = Number(option, value, 0, 9999, number)) return error;
       (option == "--min" ? s.minimum : s.maximum) = static_cast<int>(number);
@@ -290,30 +297,27 @@ class Parser {
                std::to_string(s.maximum);
       }
     }
-    const bool carries = s.operation == SetOperation::Add ||
-                         s.operation == SetOperation::Subtract ||
-                         s.operation == SetOperation::AddSubtract;
-    if (!carries && s.carryMode != kCarryMixed) {
+    if (!HasCarryRule(s.operation) && s.carryMode != kCarryMixed) {
       return "--carry is for add, sub and mixed: multiplication and division have no carry rule";
     }
-    if (s.kind == SheetKind::Column && s.operation == SetOperation::AddSubtract) {
+    if (s.kind == SheetKind::Column && s.operation == Operation::Either) {
       return "--op mixed is for normal sheets: column sheets have one operation";
     }
     if (s.kind == SheetKind::Column && s.problemsPerSheet != 15) {
       return "--problems 12 is for normal sheets: column sheets hold 15 problems";
     }
-    const bool shortFirst = s.rangeMode == 1 || s.rangeMode == 4 || s.rangeMode == 7;
-    const bool takesAway = s.operation == SetOperation::Subtract ||
-                           s.operation == SetOperation::AddSubtract ||
-                           s.operation == SetOperation::Divide;
-    if (shortFirst && takesAway) {
-      return "--digits " +
-             std::string(kDigitPairs[static_cast<std::size_t>(s.rangeMode - 1)].name) +
-             " puts the shorter number first, which sub, mixed and div do not take (use 2-1, 3-2 "
-             "or 4-3)";
-    }
-    if (s.kind == SheetKind::Column && s.operation == SetOperation::Divide && s.rangeMode == 9) {
-      return "--digits 4-4 is not for column division: its divisor has at most three digits";
+    if (const std::optional<DigitPair> pair = DigitPairOf(s.rangeMode)) {
+      switch (ClosureOf(*pair, s.operation, s.kind)) {
+        case PairClosure::Open:
+          break;
+        case PairClosure::ShorterFirst:
+          return "--digits " + DigitPairName(*pair) +
+                 " puts the shorter number first, which sub, mixed and div do not take (use 2-1, "
+                 "3-2 or 4-3)";
+        case PairClosure::DivisorTooLong:
+          return "--digits " + DigitPairName(*pair) +
+                 " is not for column division: its divisor has at most three digits";
+      }
     }
     if (options_.code.empty()) {
       // What the dialogs would never apply is refused here too.

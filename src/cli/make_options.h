@@ -19,7 +19,7 @@ struct MakeOptions {
   bool seedGiven = false;
   std::string namesFile;  // one sheet per name when given
   std::string code;       // remakes the one sheet of the code when given
-  SetPaper paper = SetPaper::A4;
+  PaperSize paper = PaperSize::A4;
   SetPrintOptions print;
   bool json = false;
   std::string output;  // empty: standard output, for JSON only

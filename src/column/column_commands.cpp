@@ -5,6 +5,7 @@
 #include "column/row_frame.h"
 #include "column/row_gaps.h"
 #include "column/row_layouts.h"
+#include "core/column_divisor.h"
 #include "core/cut_last_problem.h"
 #include "core/operand_rules.h"
 #include "core/sheet_header.h"
@@ -41,8 +42,7 @@ PressOutcome AddColumnProblem(WorksheetState& s, RandomSource& random, SheetBoxe
   if (s.ProblemCount >= s.ProblemLimit || !HasRoomForProblem(s)) return PressOutcome::SheetFull;
   if (!IsKnownOperation(s.OpKind)) return PressOutcome::NothingApplied;
   const CurrentProblem before = SaveCurrentProblem(s);
-  const DrawResult drawn =
-      DrawAcceptedProblem(s, random, DrawRules{.divisorAtMostThreeDigits = true});
+  const DrawResult drawn = DrawAcceptedProblem(s, random, DrawRulesFor(SheetKind::Column));
   if (const PressOutcome outcome = AcceptOrRestore(s, before, drawn);
       outcome != PressOutcome::Added) {
     return outcome;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/column_divisor.h"
 #include "core/pair_rules.h"
 
 namespace tavimo {
@@ -38,7 +39,7 @@ Question QuestionOf(const WorksheetState& s, const DrawRules& rules) {
   Question q{IntervalOf(ranges.a), IntervalOf(ranges.b), s.OpKind, s.CarryMode};
   if (q.opKind == kOpDivide) {
     q.b.low = std::max<Long>(q.b.low, 1);  // a divisor is never 0
-    if (rules.divisorAtMostThreeDigits) q.b.high = std::min<Long>(q.b.high, 999);
+    if (rules.divisorAtMostThreeDigits) q.b.high = std::min<Long>(q.b.high, kLargestColumnDivisor);
   }
   return q;
 }

@@ -1,8 +1,10 @@
 #include "core/operand_rules.h"
 
-#include <array>
+#include <optional>
 #include <string>
 
+#include "core/column_divisor.h"
+#include "core/digit_pair.h"
 #include "core/exact_draw.h"
 #include "core/pair_rules.h"
 
@@ -10,19 +12,12 @@ namespace tavimo {
 
 namespace {
 
-// Bound and count of each operand for the digit-count pairs 1 .. 9, first operand then second.
-constexpr std::array<OperandRanges, 10> kDigitPairRanges{{
-    {{0, 0}, {0, 0}},  // 0: the free range, read from the state
-    {{1, 9}, {10, 90}},
-    {{10, 90}, {1, 9}},
-    {{10, 90}, {10, 90}},
-    {{10, 90}, {100, 900}},
-    {{100, 900}, {10, 90}},
-    {{100, 900}, {100, 900}},
-    {{100, 900}, {1000, 9000}},
-    {{1000, 9000}, {100, 900}},
-    {{1000, 9000}, {1000, 9000}},
-}};
+// The operands of a given number of digits: 1 to 9, 10 to 99, and so on.
+OperandRange RangeOfDigits(int digits) {
+  std::int32_t bound = 1;
+  for (int i = 1; i < digits; ++i) bound *= 10;
+  return {bound, 9 * bound};
+}
 
 int DigitValue(const std::u16string& digit) {
   return digit.empty() ? 0 : digit[0] - u'0';
@@ -96,14 +91,16 @@ bool PairPasses(Integer opKind, Integer carryMode, Long a, Long b, const DrawRul
       return a >= b;
     case kOpDivide:
       if (b == 0 || a % b != 0) return false;
-      return !rules.divisorAtMostThreeDigits || b <= 999;
+      return !rules.divisorAtMostThreeDigits || b <= kLargestColumnDivisor;
     default:
       return true;
   }
 }
 
 OperandRanges RangesOf(const WorksheetState& s) {
-  if (s.RangeMode >= 1 && s.RangeMode <= 9) return kDigitPairRanges[s.RangeMode];
+  if (const std::optional<DigitPair> pair = DigitPairOf(s.RangeMode)) {
+    return {RangeOfDigits(pair->firstDigits), RangeOfDigits(pair->secondDigits)};
+  }
   const OperandRange free{s.RangeMin, s.RangeSpan};
   return {free, free};
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace tavimo {
+#include "core/sheet_kind.h"
 
-enum class SheetKind { Normal, Column };
+namespace tavimo {
 
 // The title as it goes into a header: no ASCII space (the header's end marker must stay the first
 // one) and, on column sheets, no full-width parenthesis (the first "（" must be problem 1's).

@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/paper_size.h"
 #include "output/page_model.h"
 
 namespace tavimo {
-
-// The paper a document may ask for, portrait: A4, or B5 as Japanese schools use it (JIS B5,
-// 182 × 257 mm).
-enum class PaperSize { A4, B5 };
 
 // A document to print or save: laid out once the paper it goes on is known (the printer's, or the
 // A4 or B5 of a PDF), since margins and page breaks follow the paper.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/digit_pair.h"
+#include "core/operation.h"
 #include "core/sheet_text.h"
 #include "settings/box_number.h"
 #include "settings/settings_dialog_controls.h"
@@ -14,12 +16,14 @@ namespace tavimo {
 
 namespace {
 
-// Pairs whose first number has fewer digits than the second ("1桁－2桁", "2桁－3桁", "3桁－4桁"):
-// no subtraction or division there.
-constexpr std::array<std::string_view, 3> kShortFirstPairs{settings_dialog::RangeOption(1),
-                                                           settings_dialog::RangeOption(4),
-                                                           settings_dialog::RangeOption(7)};
-constexpr std::string_view kFourByFourPair = settings_dialog::RangeOption(9);
+// The operation an operation option (Option3 .. Option7) stands for.
+Operation OperationOfOption(std::string_view option) {
+  if (option == settings_dialog::kSubtraction) return Operation::Subtraction;
+  if (option == settings_dialog::kRandomAddSubtract) return Operation::Either;
+  if (option == settings_dialog::kMultiplication) return Operation::Multiplication;
+  if (option == settings_dialog::kDivision) return Operation::Division;
+  return Operation::Addition;
+}
 
 std::optional<int> NumberIn(const SettingsDialog& dialog, std::string_view box) {
   const BoxNumber number = ReadBoxNumber(dialog.Text(box));
@@ -32,16 +36,13 @@ bool MaximumBelow(const SettingsDialog& dialog, int limit) {
   return maximum && *maximum < limit;
 }
 
-// The pairs closed to an operation: none, the three short-first pairs, or those and "4桁－4桁"
-// (column division, whose divisor must fit left of the bracket).
-std::vector<std::string_view> ClosedPairs(const SettingsDialog& dialog,
-                                          std::string_view operation) {
+// The options of the digit pairs that the operation cannot take on this kind of sheet.
+std::vector<std::string_view> ClosedPairs(const SettingsDialog& dialog, Operation operation) {
   std::vector<std::string_view> closed;
-  if (operation == settings_dialog::kAddition || operation == settings_dialog::kMultiplication)
-    return closed;
-  closed.assign(kShortFirstPairs.begin(), kShortFirstPairs.end());
-  if (operation == settings_dialog::kDivision && dialog.Kind() == SheetKind::Column)
-    closed.push_back(kFourByFourPair);
+  for (const DigitPair& pair : kDigitPairs) {
+    if (ClosureOf(pair, operation, dialog.Kind()) != PairClosure::Open)
+      closed.push_back(settings_dialog::RangeOption(pair.rangeMode));
+  }
   return closed;
 }
 
@@ -58,15 +59,15 @@ void RaiseMaximumForCarry(SettingsDialog& dialog) {
 }  // namespace
 
 void ApplyOperationRule(SettingsDialog& dialog, std::string_view operation) {
-  const std::vector<std::string_view> closed = ClosedPairs(dialog, operation);
+  const Operation chosen = OperationOfOption(operation);
+  const std::vector<std::string_view> closed = ClosedPairs(dialog, chosen);
   for (std::string_view pair : closed) {
     if (dialog.IsSelected(pair)) {
       dialog.Select(settings_dialog::kFreeRange);
       break;
     }
   }
-  const bool carryRuleApplies =
-      operation != settings_dialog::kMultiplication && operation != settings_dialog::kDivision;
+  const bool carryRuleApplies = HasCarryRule(chosen);
   if (!carryRuleApplies) dialog.Select(settings_dialog::kCarryMixed);
   for (std::string_view pair : settings_dialog::kDigitPairs) {
     const bool isClosed = std::find(closed.begin(), closed.end(), pair) != closed.end();

@@ -35,7 +35,7 @@ inline constexpr std::string_view kRangeDash = "Label6";
 inline constexpr std::string_view kMaximumLabel = "Label2";
 inline constexpr std::string_view kMaximum = "Text2";
 inline constexpr std::string_view kRangeHint = "Label3";  // "（0～9999）"
-// "1桁－2桁" .. "4桁－4桁": the option of range mode m is kDigitPairs[m - 1].
+// The digit-count pairs: the option of range mode m is kDigitPairs[m - 1].
 inline constexpr std::array<std::string_view, 9> kDigitPairs{"Option11", "Option12", "Option13",
                                                              "Option14", "Option15", "Option16",
                                                              "Option17", "Option18", "Option19"};

@@ -1,26 +1,28 @@
 #include "ui/class_set_summary.h"
 
-#include <array>
+#include <optional>
 
+#include "core/digit_pair.h"
 #include "core/sheet_text.h"
 
 namespace tavimo {
 
 namespace {
 
-std::u16string_view OperationWords(SetOperation operation) {
+std::u16string_view OperationWords(Operation operation) {
   switch (operation) {
-    case SetOperation::Subtract:
+    case Operation::Subtraction:
       return u"引き算";
-    case SetOperation::AddSubtract:
+    case Operation::Either:
       return u"足し引き（ランダム）";
-    case SetOperation::Multiply:
+    case Operation::Multiplication:
       return u"掛け算";
-    case SetOperation::Divide:
+    case Operation::Division:
       return u"割り算";
-    default:
-      return u"足し算";
+    case Operation::Addition:
+      break;
   }
+  return u"足し算";
 }
 
 std::u16string Number(int value) {
@@ -28,11 +30,8 @@ std::u16string Number(int value) {
 }
 
 std::u16string RangeWords(const ClassSetSettings& s) {
-  static constexpr std::array<std::u16string_view, 9> kPairs{u"1桁－2桁", u"2桁－1桁", u"2桁－2桁",
-                                                             u"2桁－3桁", u"3桁－2桁", u"3桁－3桁",
-                                                             u"3桁－4桁", u"4桁－3桁", u"4桁－4桁"};
-  if (s.rangeMode >= 1 && s.rangeMode <= 9) {
-    return std::u16string(kPairs[static_cast<std::size_t>(s.rangeMode - 1)]);
+  if (const std::optional<DigitPair> pair = DigitPairOf(s.rangeMode)) {
+    return DigitPairCaption(*pair);
   }
   return Joined({Number(s.minimum), u"～", Number(s.maximum)});
 }
@@ -41,16 +40,17 @@ std::u16string RangeWords(const ClassSetSettings& s) {
 std::u16string CarryWords(const ClassSetSettings& s) {
   std::u16string_view what;
   switch (s.operation) {
-    case SetOperation::Add:
+    case Operation::Addition:
       what = u"繰り上がり";
       break;
-    case SetOperation::Subtract:
+    case Operation::Subtraction:
       what = u"繰り下がり";
       break;
-    case SetOperation::AddSubtract:
+    case Operation::Either:
       what = u"繰り上がり・繰り下がり";
       break;
-    default:
+    case Operation::Multiplication:
+    case Operation::Division:
       return u"";
   }
   const std::u16string_view rule = s.carryMode == kCarryNone       ? u"無し"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "column/column_commands.h"
+#include "core/column_divisor.h"
 #include "core/exact_draw.h"
 #include "normal/normal_commands.h"
 #include "output/transfer_sheet.h"
@@ -104,9 +105,7 @@ void MainWindowForm::ReportSettingsApplied(RangeApplied range) {
     return;
   }
   const WorksheetState& state = application_.State();
-  const bool noProblemFits =
-      state.OpKind != kOpNone &&
-      !AnyProblemFits(state, {.divisorAtMostThreeDigits = kind_ == SheetKind::Column});
+  const bool noProblemFits = state.OpKind != kOpNone && !AnyProblemFits(state, DrawRulesFor(kind_));
   if (noProblemFits) ShowStatus(kNoProblemFits);
 }
 

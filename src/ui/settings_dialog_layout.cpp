@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/digit_pair.h"
 #include "settings/settings_dialog_controls.h"
 
 namespace tavimo {
@@ -67,10 +68,9 @@ std::vector<Control> SettingsDialogControls(SheetKind kind) {
   c.push_back(Box(dialog::kMaximum, u"10", dialog::kRangeFrame, {3360, 290, 615, 285}, 9.75));
   c.push_back(DesignedControl(dialog::kRangeHint, K::Label, u"（0～9999）", dialog::kRangeFrame,
                               {4080, 330, 975, 255}));
-  const char16_t* pairs[] = {u"1桁－2桁", u"2桁－1桁", u"2桁－2桁", u"2桁－3桁", u"3桁－2桁",
-                             u"3桁－3桁", u"3桁－4桁", u"4桁－3桁", u"4桁－4桁"};
-  for (int i = 0; i < 9; ++i) {
-    c.push_back(DesignedOption(dialog::kDigitPairs[static_cast<std::size_t>(i)], pairs[i],
+  for (const DigitPair& pair : kDigitPairs) {
+    const int i = pair.rangeMode - 1;
+    c.push_back(DesignedOption(dialog::RangeOption(pair.rangeMode), DigitPairCaption(pair),
                                dialog::kRangeFrame,
                                {480 + 1320 * (i % 3), 720 + 480 * (i / 3), 1095, 375}));
   }

@@ -10,7 +10,7 @@ namespace {
 // 8 − 8 is the only problem over 8 .. 8, so the whole set is known in advance.
 TEST(ClassSetJson, WritesEverySheetWithItsCodeNameAndProblems) {
   ClassSetRequest request =
-      RequestOf(FreeRange(SetOperation::Subtract, kCarryMixed, 8, 8, 12), kNoChoice, 1, 5);
+      RequestOf(FreeRange(Operation::Subtraction, kCarryMixed, 8, 8, 12), kNoChoice, 1, 5);
   request.settings.title = u"ひき算「れんしゅう」";
   request.names = {u"O\"Brien\\", u"上田"};
   const ClassSetResult result = MakeClassSet(request);
@@ -32,9 +32,9 @@ TEST(ClassSetJson, WritesEverySheetWithItsCodeNameAndProblems) {
 }
 
 TEST(ClassSetJson, NamesEachOperationAndLeavesTheFreeRangeOutOfDigitPairs) {
-  for (const auto& [operation, name] : {std::pair{SetOperation::Add, R"("op":"add")"},
-                                        std::pair{SetOperation::Multiply, R"("op":"mul")"},
-                                        std::pair{SetOperation::Divide, R"("op":"div")"}}) {
+  for (const auto& [operation, name] : {std::pair{Operation::Addition, R"("op":"add")"},
+                                        std::pair{Operation::Multiplication, R"("op":"mul")"},
+                                        std::pair{Operation::Division, R"("op":"div")"}}) {
     const ClassSetResult result = MakeClassSet(RequestOf(DigitPair(operation, 3), kEveryChoice, 1));
     ASSERT_TRUE(result.Made());
     const std::string json = ClassSetJson(result.set);

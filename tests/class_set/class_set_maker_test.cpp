@@ -82,26 +82,24 @@ INSTANTIATE_TEST_SUITE_P(
     ClassSet, ClassSetTightPool,
     testing::Values(
         TightCase{"nominal_addition_without_carry_over_0_to_4_fills_one_sheet",
-                  FreeRange(SetOperation::Add, kCarryNone, 0, 4), kTrivialAllowed, 1, 15, 15},
+                  FreeRange(Operation::Addition, kCarryNone, 0, 4), kTrivialAllowed, 1, 15, 15},
         TightCase{"nominal_single_digit_multiplication_fills_three_sheets_of_12",
-                  FreeRange(SetOperation::Multiply, kCarryMixed, 0, 9, 12), kEveryChoice, 3, 36,
+                  FreeRange(Operation::Multiplication, kCarryMixed, 0, 9, 12), kEveryChoice, 3, 36,
                   36},
         TightCase{"nominal_mixed_over_0_to_2_fills_a_sheet_of_12_with_both_operations",
-                  FreeRange(SetOperation::AddSubtract, kCarryNone, 0, 2, 12), kTrivialAllowed, 1,
-                  12, 12},
+                  FreeRange(Operation::Either, kCarryNone, 0, 2, 12), kTrivialAllowed, 1, 12, 12},
         TightCase{"nominal_column_subtraction_over_0_to_5_fills_one_sheet",
-                  FreeRange(SetOperation::Subtract, kCarryMixed, 0, 5, 15, SheetKind::Column),
+                  FreeRange(Operation::Subtraction, kCarryMixed, 0, 5, 15, SheetKind::Column),
                   kEveryChoice, 1, 15, 15},
         TightCase{"short_by_one_addition_without_carry_over_0_to_5",
-                  FreeRange(SetOperation::Add, kCarryNone, 0, 5), kEveryChoice, 1, 14, 15},
+                  FreeRange(Operation::Addition, kCarryNone, 0, 5), kEveryChoice, 1, 14, 15},
         TightCase{"short_single_digit_multiplication_for_three_sheets_of_15",
-                  FreeRange(SetOperation::Multiply, kCarryMixed, 0, 9), kEveryChoice, 3, 36, 45},
+                  FreeRange(Operation::Multiplication, kCarryMixed, 0, 9), kEveryChoice, 3, 36, 45},
         TightCase{"short_by_one_on_each_sheet_alone",
-                  FreeRange(SetOperation::Add, kCarryNone, 0, 5), SetChoices{true, false, true}, 4,
-                  14, 15},
+                  FreeRange(Operation::Addition, kCarryNone, 0, 5), SetChoices{true, false, true},
+                  4, 14, 15},
         TightCase{"short_mixed_over_0_to_2_for_two_sheets",
-                  FreeRange(SetOperation::AddSubtract, kCarryNone, 0, 2, 12), kTrivialAllowed, 2,
-                  12, 24}),
+                  FreeRange(Operation::Either, kCarryNone, 0, 2, 12), kTrivialAllowed, 2, 12, 24}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Settings a class uses every day, on both kinds of sheet; small pools are listed, large ones
@@ -140,34 +138,33 @@ INSTANTIATE_TEST_SUITE_P(
     ClassSet, ClassSetProblems,
     testing::Values(
         LegalityCase{"two_digit_addition_with_carry",
-                     DigitPair(SetOperation::Add, 3, kCarryRequired)},
-        LegalityCase{"one_digit_plus_two_digits", DigitPair(SetOperation::Add, 1)},
+                     DigitPair(Operation::Addition, 3, kCarryRequired)},
+        LegalityCase{"one_digit_plus_two_digits", DigitPair(Operation::Addition, 1)},
         LegalityCase{"three_digits_minus_two_without_borrow",
-                     DigitPair(SetOperation::Subtract, 5, kCarryNone)},
-        LegalityCase{"mixed_over_1_to_99",
-                     FreeRange(SetOperation::AddSubtract, kCarryMixed, 1, 99)},
+                     DigitPair(Operation::Subtraction, 5, kCarryNone)},
+        LegalityCase{"mixed_over_1_to_99", FreeRange(Operation::Either, kCarryMixed, 1, 99)},
         LegalityCase{"mixed_four_digits_with_carry",
-                     DigitPair(SetOperation::AddSubtract, 9, kCarryRequired)},
-        LegalityCase{"two_digits_times_one", DigitPair(SetOperation::Multiply, 2)},
-        LegalityCase{"four_digits_times_four", DigitPair(SetOperation::Multiply, 9)},
-        LegalityCase{"three_digits_by_two", DigitPair(SetOperation::Divide, 5)},
+                     DigitPair(Operation::Either, 9, kCarryRequired)},
+        LegalityCase{"two_digits_times_one", DigitPair(Operation::Multiplication, 2)},
+        LegalityCase{"four_digits_times_four", DigitPair(Operation::Multiplication, 9)},
+        LegalityCase{"three_digits_by_two", DigitPair(Operation::Division, 5)},
         LegalityCase{"division_over_1_to_9999",
-                     FreeRange(SetOperation::Divide, kCarryMixed, 1, 9999)},
+                     FreeRange(Operation::Division, kCarryMixed, 1, 9999)},
         LegalityCase{"column_addition_three_digits_with_carry",
-                     DigitPair(SetOperation::Add, 6, kCarryRequired, SheetKind::Column)},
+                     DigitPair(Operation::Addition, 6, kCarryRequired, SheetKind::Column)},
         LegalityCase{"column_four_digits_minus_three_with_borrow",
-                     DigitPair(SetOperation::Subtract, 8, kCarryRequired, SheetKind::Column)},
+                     DigitPair(Operation::Subtraction, 8, kCarryRequired, SheetKind::Column)},
         LegalityCase{"column_two_digits_times_three",
-                     DigitPair(SetOperation::Multiply, 4, kCarryMixed, SheetKind::Column)},
+                     DigitPair(Operation::Multiplication, 4, kCarryMixed, SheetKind::Column)},
         LegalityCase{"column_four_digits_by_three",
-                     DigitPair(SetOperation::Divide, 8, kCarryMixed, SheetKind::Column)},
+                     DigitPair(Operation::Division, 8, kCarryMixed, SheetKind::Column)},
         LegalityCase{"column_division_over_0_to_9999",
-                     FreeRange(SetOperation::Divide, kCarryMixed, 0, 9999, 15, SheetKind::Column)}),
+                     FreeRange(Operation::Division, kCarryMixed, 0, 9999, 15, SheetKind::Column)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ClassSetMixed, TakesBothOperationsAndTheOtherWhenOneHasNone) {
   const ClassSetResult both =
-      MakeClassSet(RequestOf(DigitPair(SetOperation::AddSubtract, 3), kEveryChoice, 10));
+      MakeClassSet(RequestOf(DigitPair(Operation::Either, 3), kEveryChoice, 10));
   ASSERT_TRUE(both.Made());
   std::map<Integer, int> perOperation;
   for (const SetProblem& p : ProblemsInOrder(both.set)) ++perOperation[p.opKind];
@@ -175,8 +172,8 @@ TEST(ClassSetMixed, TakesBothOperationsAndTheOtherWhenOneHasNone) {
   EXPECT_GT(perOperation[kOpSubtract], 40);
 
   // Single digits never borrow, so every problem must be a sum that carries.
-  const ClassSetResult sumsOnly = MakeClassSet(
-      RequestOf(FreeRange(SetOperation::AddSubtract, kCarryRequired, 0, 9), kEveryChoice, 1));
+  const ClassSetResult sumsOnly =
+      MakeClassSet(RequestOf(FreeRange(Operation::Either, kCarryRequired, 0, 9), kEveryChoice, 1));
   ASSERT_TRUE(sumsOnly.Made()) << sumsOnly.reason;
   for (const SetProblem& p : ProblemsInOrder(sumsOnly.set)) {
     EXPECT_EQ(p.opKind, kOpAdd) << Shown(p);
@@ -185,7 +182,7 @@ TEST(ClassSetMixed, TakesBothOperationsAndTheOtherWhenOneHasNone) {
 
 TEST(ClassSetTrivialProblems, StayOutOnlyWhenTheChoiceIsOn) {
   // Over 0 .. 6, twelve of the twenty divisions are 0 ÷ n or n ÷ 1.
-  const ClassSetSettings division = FreeRange(SetOperation::Divide, kCarryMixed, 0, 6);
+  const ClassSetSettings division = FreeRange(Operation::Division, kCarryMixed, 0, 6);
   const auto trivialCount = [&](bool withoutTrivial) {
     const ClassSetResult result =
         MakeClassSet(RequestOf(division, {false, false, withoutTrivial}, 10));
@@ -202,7 +199,7 @@ TEST(ClassSetTrivialProblems, StayOutOnlyWhenTheChoiceIsOn) {
 
 TEST(ClassSetDraw, ASheetIsTheSameHoweverManySheetsFollowIt) {
   for (const SetChoices& choices : {kEveryChoice, SetChoices{true, false, true}, kNoChoice}) {
-    const ClassSetSettings settings = FreeRange(SetOperation::AddSubtract, kCarryMixed, 1, 20);
+    const ClassSetSettings settings = FreeRange(Operation::Either, kCarryMixed, 1, 20);
     const ClassSetResult three = MakeClassSet(RequestOf(settings, choices, 3, 99));
     const ClassSetResult twelve = MakeClassSet(RequestOf(settings, choices, 12, 99));
     ASSERT_TRUE(three.Made() && twelve.Made());
@@ -218,7 +215,7 @@ TEST(ClassSetDraw, ASheetIsTheSameHoweverManySheetsFollowIt) {
 // Each count must come near its share; the draws are seeded, so the bounds are checked once.
 TEST(ClassSetDraw, EveryProblemIsEquallyLikelyAndSoIsEachOrder) {
   const ClassSetResult small =
-      MakeClassSet(RequestOf(FreeRange(SetOperation::Add, kCarryMixed, 0, 2), kNoChoice, 400));
+      MakeClassSet(RequestOf(FreeRange(Operation::Addition, kCarryMixed, 0, 2), kNoChoice, 400));
   std::map<std::pair<Long, Long>, int> orders;
   std::map<ProblemKey, int> problems;
   for (const SetProblem& p : ProblemsInOrder(small.set)) {
@@ -233,22 +230,22 @@ TEST(ClassSetDraw, EveryProblemIsEquallyLikelyAndSoIsEachOrder) {
   // Over 0 .. 299 the pool is drawn as a press draws, which meets 7 + 7 once for every two
   // meetings of 3 + 7; still, 300 of the 45150 problems are a + a.
   const ClassSetResult large =
-      MakeClassSet(RequestOf(FreeRange(SetOperation::Add, kCarryMixed, 0, 299), kNoChoice, 1000));
+      MakeClassSet(RequestOf(FreeRange(Operation::Addition, kCarryMixed, 0, 299), kNoChoice, 1000));
   int doubles = 0;
   for (const SetProblem& p : ProblemsInOrder(large.set)) doubles += p.a == p.b;
   EXPECT_NEAR(doubles, 15000.0 * 300 / 45150, 30);
 }
 
 TEST(ClassSetDraw, ALargeSetUnderEverydaySettingsHoldsNoProblemTwice) {
-  const ClassSetResult result = MakeClassSet(
-      RequestOf(DigitPair(SetOperation::AddSubtract, 6, kCarryRequired), kEveryChoice, 1000));
+  const ClassSetResult result =
+      MakeClassSet(RequestOf(DigitPair(Operation::Either, 6, kCarryRequired), kEveryChoice, 1000));
   ASSERT_TRUE(result.Made());
   const std::vector<SetProblem> problems = ProblemsInOrder(result.set);
   EXPECT_EQ(KeysOf(problems).size(), 15000u);
 }
 
 TEST(ClassSetRequest, NamesGiveOneSheetEachInTheirOrder) {
-  ClassSetRequest request = RequestOf(DigitPair(SetOperation::Multiply, 2), kEveryChoice, 1);
+  ClassSetRequest request = RequestOf(DigitPair(Operation::Multiplication, 2), kEveryChoice, 1);
   request.names = {u"青木　さくら", u"石井　はると", u"上田　ゆい"};
   const ClassSetResult result = MakeClassSet(request);
   ASSERT_TRUE(result.Made());
@@ -277,7 +274,7 @@ TEST_P(ClassSetRefusal, SaysWhy) {
 }
 
 ClassSetRequest WithNames(int count) {
-  ClassSetRequest request = RequestOf(DigitPair(SetOperation::Multiply, 2), kNoChoice, 1);
+  ClassSetRequest request = RequestOf(DigitPair(Operation::Multiplication, 2), kNoChoice, 1);
   request.names.assign(static_cast<std::size_t>(count), u"名前");
   return request;
 }
@@ -286,25 +283,25 @@ INSTANTIATE_TEST_SUITE_P(
     ClassSet, ClassSetRefusal,
     testing::Values(
         RefusalCase{"robustness_no_sheet",
-                    RequestOf(DigitPair(SetOperation::Add, 3), kEveryChoice, 0),
+                    RequestOf(DigitPair(Operation::Addition, 3), kEveryChoice, 0),
                     ClassSetResult::Outcome::InvalidRequest, "1 to 1000 sheets"},
         RefusalCase{"robustness_more_sheets_than_a_set_has",
-                    RequestOf(DigitPair(SetOperation::Add, 3), kEveryChoice, 1001),
+                    RequestOf(DigitPair(Operation::Addition, 3), kEveryChoice, 1001),
                     ClassSetResult::Outcome::InvalidRequest, "not 1001"},
         RefusalCase{"robustness_more_names_than_a_set_has", WithNames(1001),
                     ClassSetResult::Outcome::InvalidRequest, "one per name"},
         RefusalCase{"robustness_seed_beyond_the_codes_room",
-                    RequestOf(DigitPair(SetOperation::Add, 3), kEveryChoice, 1, kSeedCount),
+                    RequestOf(DigitPair(Operation::Addition, 3), kEveryChoice, 1, kSeedCount),
                     ClassSetResult::Outcome::InvalidRequest, "seed"},
         RefusalCase{"robustness_settings_no_dialog_applies",
-                    RequestOf(DigitPair(SetOperation::Subtract, 1), kEveryChoice, 1),
+                    RequestOf(DigitPair(Operation::Subtraction, 1), kEveryChoice, 1),
                     ClassSetResult::Outcome::InvalidRequest, "digit pair 1"},
         RefusalCase{"nominal_settings_without_any_problem",
-                    RequestOf(FreeRange(SetOperation::Add, kCarryRequired, 10, 14), kNoChoice, 1),
+                    RequestOf(FreeRange(Operation::Addition, kCarryRequired, 10, 14), kNoChoice, 1),
                     ClassSetResult::Outcome::NoProblemFits, "no problem"},
         RefusalCase{
             "nominal_only_trivial_problems",
-            RequestOf(FreeRange(SetOperation::Multiply, kCarryMixed, 0, 1), kEveryChoice, 1),
+            RequestOf(FreeRange(Operation::Multiplication, kCarryMixed, 0, 1), kEveryChoice, 1),
             ClassSetResult::Outcome::NoProblemFits, "no problem"}),
     [](const auto& row) { return std::string(row.param.name); });
 

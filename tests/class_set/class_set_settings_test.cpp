@@ -35,47 +35,47 @@ ClassSetSettings WithProblems(ClassSetSettings s, int problems) {
 INSTANTIATE_TEST_SUITE_P(
     ClassSet, ClassSetSettingsCheck,
     testing::Values(
-        SettingsCase{"nominal_free_range", FreeRange(SetOperation::Add, kCarryRequired, 0, 9999),
+        SettingsCase{"nominal_free_range", FreeRange(Operation::Addition, kCarryRequired, 0, 9999),
                      ""},
         SettingsCase{"nominal_mixed_on_12_problems",
-                     FreeRange(SetOperation::AddSubtract, kCarryNone, 1, 9, 12), ""},
+                     FreeRange(Operation::Either, kCarryNone, 1, 9, 12), ""},
         SettingsCase{"nominal_digit_pairs_ignore_the_free_range",
                      [] {
-                       ClassSetSettings s = DigitPair(SetOperation::Divide, 9);
+                       ClassSetSettings s = DigitPair(Operation::Division, 9);
                        s.minimum = 50;
                        s.maximum = 3;
                        return s;
                      }(),
                      ""},
         SettingsCase{"robustness_mixed_on_a_column_sheet",
-                     FreeRange(SetOperation::AddSubtract, kCarryMixed, 1, 9, 15, SheetKind::Column),
+                     FreeRange(Operation::Either, kCarryMixed, 1, 9, 15, SheetKind::Column),
                      "column sheets have no mixed"},
         SettingsCase{"robustness_12_problems_on_a_column_sheet",
-                     FreeRange(SetOperation::Add, kCarryMixed, 1, 9, 12, SheetKind::Column),
+                     FreeRange(Operation::Addition, kCarryMixed, 1, 9, 12, SheetKind::Column),
                      "column sheets always hold 15"},
         SettingsCase{"robustness_10_problems",
-                     WithProblems(FreeRange(SetOperation::Add, kCarryMixed, 1, 9), 10),
+                     WithProblems(FreeRange(Operation::Addition, kCarryMixed, 1, 9), 10),
                      "15 or 12 problems, not 10"},
         SettingsCase{"robustness_subtraction_one_digit_minus_two",
-                     DigitPair(SetOperation::Subtract, 1), "digit pair 1"},
-        SettingsCase{"robustness_mixed_two_digits_minus_three",
-                     DigitPair(SetOperation::AddSubtract, 4), "digit pair 4"},
-        SettingsCase{"robustness_division_three_digits_by_four", DigitPair(SetOperation::Divide, 7),
+                     DigitPair(Operation::Subtraction, 1), "digit pair 1"},
+        SettingsCase{"robustness_mixed_two_digits_minus_three", DigitPair(Operation::Either, 4),
+                     "digit pair 4"},
+        SettingsCase{"robustness_division_three_digits_by_four", DigitPair(Operation::Division, 7),
                      "digit pair 7"},
         SettingsCase{"robustness_column_division_four_by_four",
-                     DigitPair(SetOperation::Divide, 9, kCarryMixed, SheetKind::Column),
+                     DigitPair(Operation::Division, 9, kCarryMixed, SheetKind::Column),
                      "four-digit divisor"},
-        SettingsCase{"robustness_range_mode_10", DigitPair(SetOperation::Add, 10), "not 10"},
+        SettingsCase{"robustness_range_mode_10", DigitPair(Operation::Addition, 10), "not 10"},
         SettingsCase{"robustness_minimum_above_maximum",
-                     FreeRange(SetOperation::Add, kCarryMixed, 10, 9),
+                     FreeRange(Operation::Addition, kCarryMixed, 10, 9),
                      "minimum 10 is above the maximum 9"},
         SettingsCase{"robustness_negative_minimum",
-                     FreeRange(SetOperation::Add, kCarryMixed, -1, 9), "-1 does not"},
+                     FreeRange(Operation::Addition, kCarryMixed, -1, 9), "-1 does not"},
         SettingsCase{"robustness_five_digit_maximum",
-                     FreeRange(SetOperation::Add, kCarryMixed, 1, 10000), "10000 does not"},
-        SettingsCase{"robustness_carry_rule_4", FreeRange(SetOperation::Add, 4, 1, 9), "not 4"},
+                     FreeRange(Operation::Addition, kCarryMixed, 1, 10000), "10000 does not"},
+        SettingsCase{"robustness_carry_rule_4", FreeRange(Operation::Addition, 4, 1, 9), "not 4"},
         SettingsCase{"robustness_multiplication_with_a_carry_rule",
-                     FreeRange(SetOperation::Multiply, kCarryNone, 1, 9), "no carry rule"}),
+                     FreeRange(Operation::Multiplication, kCarryNone, 1, 9), "no carry rule"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ClassSetSettingsOfState, ReadTheCodesThatApplyWrote) {
@@ -88,7 +88,7 @@ TEST(ClassSetSettingsOfState, ReadTheCodesThatApplyWrote) {
   state.RangeSpan = 46;
   state.ProblemLimit = 12;
   state.PrintTitle = u"たし算とひき算";
-  ClassSetSettings want = FreeRange(SetOperation::AddSubtract, kCarryNone, 5, 50, 12);
+  ClassSetSettings want = FreeRange(Operation::Either, kCarryNone, 5, 50, 12);
   want.title = u"たし算とひき算";
   EXPECT_EQ(ClassSetSettingsOf(state, SheetKind::Normal), want);
 
@@ -98,7 +98,7 @@ TEST(ClassSetSettingsOfState, ReadTheCodesThatApplyWrote) {
   state.RangeMode = 8;
   state.ProblemLimit = 15;
   const ClassSetSettings column = ClassSetSettingsOf(state, SheetKind::Column);
-  EXPECT_EQ(column.operation, SetOperation::Divide);
+  EXPECT_EQ(column.operation, Operation::Division);
   EXPECT_EQ(column.rangeMode, 8);
   EXPECT_EQ(column.kind, SheetKind::Column);
   EXPECT_FALSE(SettingsError(column));

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(NormalSetPageSides, TheProblemPageIsTheAnswerPageWithoutItsAnswers) {
-  const SetSheet sheet = FirstSheetOf(DigitPair(SetOperation::AddSubtract, 3));
+  const SetSheet sheet = FirstSheetOf(DigitPair(Operation::Either, 3));
   const PageBox body{42.5, 150, 552.8, 800};
   Page problems, answers;
   PlaceNormalProblems(sheet.problems, false, body, 1, 0.5, problems);
@@ -324,17 +324,17 @@ INSTANTIATE_TEST_SUITE_P(
     ClassSet, ColumnSetPage,
     testing::Values(
         ColumnCase{"nominal_three_digit_additions_with_carries",
-                   DigitPair(SetOperation::Add, 6, kCarryRequired, SheetKind::Column), true},
+                   DigitPair(Operation::Addition, 6, kCarryRequired, SheetKind::Column), true},
         ColumnCase{"nominal_four_digits_minus_three_with_borrows",
-                   DigitPair(SetOperation::Subtract, 8, kCarryRequired, SheetKind::Column), true},
+                   DigitPair(Operation::Subtraction, 8, kCarryRequired, SheetKind::Column), true},
         ColumnCase{"nominal_three_digits_times_two_whose_work_takes_smaller_cells",
-                   DigitPair(SetOperation::Multiply, 5, kCarryMixed, SheetKind::Column), false},
+                   DigitPair(Operation::Multiplication, 5, kCarryMixed, SheetKind::Column), false},
         ColumnCase{"nominal_three_digits_by_two_whose_work_takes_smaller_cells",
-                   DigitPair(SetOperation::Divide, 5, kCarryMixed, SheetKind::Column), false},
+                   DigitPair(Operation::Division, 5, kCarryMixed, SheetKind::Column), false},
         ColumnCase{"edge_four_digits_times_four",
-                   DigitPair(SetOperation::Multiply, 9, kCarryMixed, SheetKind::Column), false},
+                   DigitPair(Operation::Multiplication, 9, kCarryMixed, SheetKind::Column), false},
         ColumnCase{"edge_four_digits_by_one_with_the_longest_work",
-                   FreeRange(SetOperation::Divide, kCarryMixed, 1, 9999, 15, SheetKind::Column),
+                   FreeRange(Operation::Division, kCarryMixed, 1, 9999, 15, SheetKind::Column),
                    false}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -477,7 +477,7 @@ ClassSet NamedSet(const ClassSetSettings& settings, std::vector<std::u16string> 
 }
 
 TEST(ClassSetDocumentPages, EachPageCarriesItsSheetsNameCodeAndTheAnswersInOneFace) {
-  ClassSetSettings settings = DigitPair(SetOperation::Add, 3, kCarryRequired);
+  ClassSetSettings settings = DigitPair(Operation::Addition, 3, kCarryRequired);
   settings.title = u"たし算";
   const ClassSet set = NamedSet(settings, {u"青木", u"石井", u"上田"});
   for (const ColumnAnswerForm form : {ColumnAnswerForm::Worked, ColumnAnswerForm::OneLine}) {
@@ -509,7 +509,7 @@ TEST(ClassSetDocumentPages, EachPageCarriesItsSheetsNameCodeAndTheAnswersInOneFa
 
 TEST(ClassSetDocumentPages, AColumnSetsAnswersAreWorkedOrOneLineAsAsked) {
   const ClassSet set =
-      NamedSet(DigitPair(SetOperation::Multiply, 5, kCarryMixed, SheetKind::Column), {u"青木"});
+      NamedSet(DigitPair(Operation::Multiplication, 5, kCarryMixed, SheetKind::Column), {u"青木"});
   FixedPitchWidths widths;
   const SetSheet& sheet = set.sheets.front();
   const Page worked = LayOutSetPage(
@@ -527,7 +527,7 @@ TEST(ClassSetDocumentPages, AColumnSetsAnswersAreWorkedOrOneLineAsAsked) {
 }
 
 TEST(ClassSetDocumentPages, ComeInTheOrderAskedEachAsItsSheetAndSideLayOut) {
-  const ClassSet set = NamedSet(DigitPair(SetOperation::Divide, 5, kCarryMixed, SheetKind::Column),
+  const ClassSet set = NamedSet(DigitPair(Operation::Division, 5, kCarryMixed, SheetKind::Column),
                                 {u"青木", u"石井", u"上田", u"江藤"});
   FixedPitchWidths widths;
   for (const AnswerOrder order :
@@ -546,7 +546,7 @@ TEST(ClassSetDocumentPages, ComeInTheOrderAskedEachAsItsSheetAndSideLayOut) {
 
 // A code remakes its sheet: the very same pages, but for the name, which codes do not carry.
 TEST(ClassSetDocumentPages, ASheetRemadeFromItsCodeHasTheSamePages) {
-  ClassSetSettings settings = FreeRange(SetOperation::AddSubtract, kCarryMixed, 1, 40);
+  ClassSetSettings settings = FreeRange(Operation::Either, kCarryMixed, 1, 40);
   settings.title = u"たし算とひき算";
   const ClassSetResult made = MakeClassSet(RequestOf(settings, kEveryChoice, 12, 99));
   ASSERT_TRUE(made.Made()) << made.reason;

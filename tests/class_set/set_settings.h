@@ -8,7 +8,7 @@
 
 namespace tavimo {
 
-inline ClassSetSettings FreeRange(SetOperation operation, int carryMode, int minimum, int maximum,
+inline ClassSetSettings FreeRange(Operation operation, int carryMode, int minimum, int maximum,
                                   int problemsPerSheet = 15, SheetKind kind = SheetKind::Normal) {
   ClassSetSettings s;
   s.kind = kind;
@@ -21,8 +21,8 @@ inline ClassSetSettings FreeRange(SetOperation operation, int carryMode, int min
   return s;
 }
 
-inline ClassSetSettings DigitPair(SetOperation operation, int rangeMode,
-                                  int carryMode = kCarryMixed, SheetKind kind = SheetKind::Normal) {
+inline ClassSetSettings DigitPair(Operation operation, int rangeMode, int carryMode = kCarryMixed,
+                                  SheetKind kind = SheetKind::Normal) {
   ClassSetSettings s = FreeRange(operation, carryMode, 1, 9, 15, kind);
   s.rangeMode = rangeMode;
   return s;

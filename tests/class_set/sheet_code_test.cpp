@@ -45,24 +45,24 @@ INSTANTIATE_TEST_SUITE_P(
     ClassSet, ClassSetCodeFields,
     testing::Values(
         FieldsCase{"nominal_everyday_sheet",
-                   {DigitPair(SetOperation::Add, 3, kCarryRequired), kEveryChoice, 4711, 17}},
+                   {DigitPair(Operation::Addition, 3, kCarryRequired), kEveryChoice, 4711, 17}},
         FieldsCase{"nominal_mixed_on_12_problems",
-                   {FreeRange(SetOperation::AddSubtract, kCarryNone, 5, 80, 12),
+                   {FreeRange(Operation::Either, kCarryNone, 5, 80, 12),
                     SetChoices{true, false, false}, 1, 2}},
         FieldsCase{
             "nominal_column_division",
-            {DigitPair(SetOperation::Divide, 8, kCarryMixed, SheetKind::Column), kNoChoice, 0, 1}},
+            {DigitPair(Operation::Division, 8, kCarryMixed, SheetKind::Column), kNoChoice, 0, 1}},
         FieldsCase{"edge_first_seed_place_and_range",
-                   {FreeRange(SetOperation::Add, kCarryMixed, 0, 0), kNoChoice, 0, 1}},
+                   {FreeRange(Operation::Addition, kCarryMixed, 0, 0), kNoChoice, 0, 1}},
         FieldsCase{
             "edge_last_seed_place_and_range",
-            {FreeRange(SetOperation::Multiply, kCarryMixed, 9999, 9999, 15, SheetKind::Column),
+            {FreeRange(Operation::Multiplication, kCarryMixed, 9999, 9999, 15, SheetKind::Column),
              kEveryChoice, kSeedCount - 1, kMaxSheets}},
         FieldsCase{"edge_widest_free_range",
-                   {FreeRange(SetOperation::Subtract, kCarryRequired, 0, 9999), kTrivialAllowed,
+                   {FreeRange(Operation::Subtraction, kCarryRequired, 0, 9999), kTrivialAllowed,
                     kSeedCount / 2, 500}},
         FieldsCase{"edge_last_digit_pair",
-                   {DigitPair(SetOperation::Multiply, 9), SetChoices{false, true, false}, 77,
+                   {DigitPair(Operation::Multiplication, 9), SetChoices{false, true, false}, 77,
                     kMaxSheets}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -70,17 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
 // follows from the ones before), on sheets alone, and a set that ran out and repeats.
 TEST(ClassSetCodes, RemakeEverySheetOfASetAndNoOtherSetSharesOne) {
   ClassSetRequest repeating =
-      RequestOf(FreeRange(SetOperation::Add, kCarryNone, 0, 5), kEveryChoice, 4, 3);
+      RequestOf(FreeRange(Operation::Addition, kCarryNone, 0, 5), kEveryChoice, 4, 3);
   repeating.allowRepeats = true;
-  ClassSetRequest named = RequestOf(DigitPair(SetOperation::Subtract, 5), kEveryChoice, 1, 12);
+  ClassSetRequest named = RequestOf(DigitPair(Operation::Subtraction, 5), kEveryChoice, 1, 12);
   named.names = {u"一", u"二"};
   named.settings.title = u"ひき算";
   const ClassSetRequest requests[] = {
-      RequestOf(FreeRange(SetOperation::AddSubtract, kCarryMixed, 1, 30), kEveryChoice, 40, 8),
-      RequestOf(FreeRange(SetOperation::AddSubtract, kCarryMixed, 1, 30), kEveryChoice, 40, 9),
-      RequestOf(DigitPair(SetOperation::Divide, 5, kCarryMixed, SheetKind::Column),
+      RequestOf(FreeRange(Operation::Either, kCarryMixed, 1, 30), kEveryChoice, 40, 8),
+      RequestOf(FreeRange(Operation::Either, kCarryMixed, 1, 30), kEveryChoice, 40, 9),
+      RequestOf(DigitPair(Operation::Division, 5, kCarryMixed, SheetKind::Column),
                 SetChoices{true, false, true}, 25, 8),
-      RequestOf(DigitPair(SetOperation::Multiply, 2), kNoChoice, 25, 8),
+      RequestOf(DigitPair(Operation::Multiplication, 2), kNoChoice, 25, 8),
       repeating,
       named,
   };
@@ -106,7 +106,7 @@ TEST(ClassSetCodes, RemakeEverySheetOfASetAndNoOtherSetSharesOne) {
 
 TEST(ClassSetCodes, RejectEveryWrongSymbolAndEverySwapOfNeighbours) {
   for (std::uint64_t seed : {0u, 1234u, 98765u}) {
-    const std::string code = SheetCode({DigitPair(SetOperation::Add, 3), kEveryChoice, seed, 5});
+    const std::string code = SheetCode({DigitPair(Operation::Addition, 3), kEveryChoice, seed, 5});
     std::string symbols;
     for (char c : code) {
       if (c != '-') symbols += c;
@@ -137,7 +137,7 @@ std::string FullWidth(std::string_view code, std::string_view hyphen) {
 }
 
 TEST(ClassSetCodes, AreReadInLowercaseWithSpacesWithoutHyphensOrFullWidth) {
-  const SheetCodeFields fields{DigitPair(SetOperation::Multiply, 2), kEveryChoice, 321, 9};
+  const SheetCodeFields fields{DigitPair(Operation::Multiplication, 2), kEveryChoice, 321, 9};
   const std::string code = SheetCode(fields);
   std::string lower, spaced, bare;
   for (char c : code) {
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(ClassSet, ClassSetBadCode,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ClassSetCodes, RefuseFieldsThatNoSetHas) {
-  const SheetCodeFields valid{DigitPair(SetOperation::Add, 3), kEveryChoice, 0, 1};
+  const SheetCodeFields valid{DigitPair(Operation::Addition, 3), kEveryChoice, 0, 1};
   SheetCodeFields seed = valid, place = valid, settings = valid;
   seed.seed = kSeedCount;
   place.place = kMaxSheets + 1;

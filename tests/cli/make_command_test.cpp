@@ -19,7 +19,7 @@ namespace {
 // Keeps what make would write, or fails as a full disk would.
 class RecordedFiles final : public SetFiles {
  public:
-  SetFileWrite WritePdf(const PrintDocument& document, SetPaper paper,
+  SetFileWrite WritePdf(const PrintDocument& document, PaperSize paper,
                         const std::string& path) override {
     if (fail) return *fail;
     documents.push_back(document);
@@ -36,7 +36,7 @@ class RecordedFiles final : public SetFiles {
 
   std::optional<SetFileWrite> fail;
   std::vector<PrintDocument> documents;
-  std::vector<SetPaper> papers;
+  std::vector<PaperSize> papers;
   std::vector<std::string> texts;
   std::vector<std::string> paths;
 };
@@ -169,7 +169,7 @@ TEST(MakePdf, HandsTheWholeSetToTheFileOnThePaperAsked) {
   ASSERT_EQ(made.status, kMade) << made.err;
   EXPECT_EQ(made.out, "out/ひき算.pdf: 4 sheets, 8 pages\n");
   ASSERT_EQ(files.documents.size(), 1u);
-  EXPECT_EQ(files.papers.front(), SetPaper::B5);
+  EXPECT_EQ(files.papers.front(), PaperSize::B5);
   EXPECT_EQ(files.paths.front(), "out/ひき算.pdf");
   EXPECT_EQ(files.documents.front().title, u"ひき算");
   EmWidths widths;
@@ -202,7 +202,7 @@ TEST(MakeFiles, ANameThatTurnedIntoSomethingElseIsLeftAsItIs) {
 // Whatever escapes the layers below ends the command with one line and status 1.
 class ThrowingFiles final : public SetFiles {
  public:
-  SetFileWrite WritePdf(const PrintDocument&, SetPaper, const std::string&) override {
+  SetFileWrite WritePdf(const PrintDocument&, PaperSize, const std::string&) override {
     throw std::runtime_error("the page\x1b[2J broke");
   }
   SetFileWrite WriteText(const std::string&, const std::string&) override {

@@ -14,7 +14,7 @@ ParsedMakeOptions Parse(const std::vector<std::string_view>& arguments) {
   return ParseMakeOptions(arguments);
 }
 
-ClassSetSettings Settings(SheetKind kind, SetOperation operation, int rangeMode, int carryMode,
+ClassSetSettings Settings(SheetKind kind, Operation operation, int rangeMode, int carryMode,
                           int problems = 15, int minimum = 1, int maximum = 9,
                           std::u16string title = u"") {
   ClassSetSettings s;
@@ -36,7 +36,7 @@ struct OptionsCase {
   int sheets = 1;
   std::string namesFile = {};
   std::string code = {};
-  SetPaper paper = SetPaper::A4;
+  PaperSize paper = PaperSize::A4;
   AnswerOrder answers = AnswerOrder::AfterAllSheets;
   bool json = false;
   std::string output = "set.pdf";
@@ -70,61 +70,61 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OptionsCase{"nominal_defaults_two_digit_additions_on_one_sheet",
                     {"-o", "set.pdf"},
-                    Settings(kNormal, SetOperation::Add, 3, kCarryMixed)},
+                    Settings(kNormal, Operation::Addition, 3, kCarryMixed)},
         OptionsCase{"nominal_the_example_of_the_help",
                     {"--op", "add", "--digits", "2-2", "--carry", "some", "--title", "たし算",
                      "--names", "names.txt", "-o", "class.pdf"},
-                    Settings(kNormal, SetOperation::Add, 3, kCarryRequired, 15, 1, 9, u"たし算"),
+                    Settings(kNormal, Operation::Addition, 3, kCarryRequired, 15, 1, 9, u"たし算"),
                     1,
                     "names.txt",
                     "",
-                    SetPaper::A4,
+                    PaperSize::A4,
                     AnswerOrder::AfterAllSheets,
                     false,
                     "class.pdf"},
         OptionsCase{"nominal_mixed_free_range_on_twelve_without_carries",
                     {"--op", "mixed", "--min", "0", "--max", "20", "--carry", "none", "--problems",
                      "12", "--sheets", "40", "-o", "set.pdf"},
-                    Settings(kNormal, SetOperation::AddSubtract, kRangeFree, kCarryNone, 12, 0, 20),
+                    Settings(kNormal, Operation::Either, kRangeFree, kCarryNone, 12, 0, 20),
                     40},
         OptionsCase{"nominal_column_division_on_b5_each_sheet_with_its_answers",
                     {"--kind", "column", "--op", "div", "--digits", "3-2", "--paper", "b5",
                      "--answers", "each", "-o", "set.pdf"},
-                    Settings(kColumn, SetOperation::Divide, 5, kCarryMixed),
+                    Settings(kColumn, Operation::Division, 5, kCarryMixed),
                     1,
                     "",
                     "",
-                    SetPaper::B5,
+                    PaperSize::B5,
                     AnswerOrder::AfterEachSheet},
         OptionsCase{
             "nominal_json_to_standard_output",
             {"--op", "mul", "--digits", "4-4", "--sheets", "1000", "--json", "--answers", "none"},
-            Settings(kNormal, SetOperation::Multiply, 9, kCarryMixed),
+            Settings(kNormal, Operation::Multiplication, 9, kCarryMixed),
             1000,
             "",
             "",
-            SetPaper::A4,
+            PaperSize::A4,
             AnswerOrder::None,
             true,
             ""},
         OptionsCase{"nominal_a_code_with_a_title_of_its_own",
                     {"--code", "k7am-4xrt-2pwh-9c", "--title", "ふくしゅう", "-o", "one.pdf"},
-                    Settings(kNormal, SetOperation::Add, 3, kCarryMixed, 15, 1, 9, u"ふくしゅう"),
+                    Settings(kNormal, Operation::Addition, 3, kCarryMixed, 15, 1, 9, u"ふくしゅう"),
                     1,
                     "",
                     "k7am-4xrt-2pwh-9c",
-                    SetPaper::A4,
+                    PaperSize::A4,
                     AnswerOrder::AfterAllSheets,
                     false,
                     "one.pdf"},
         OptionsCase{
             "edge_widest_free_range",
             {"--op", "sub", "--min", "0", "--max", "9999", "-o", "set.pdf"},
-            Settings(kNormal, SetOperation::Subtract, kRangeFree, kCarryMixed, 15, 0, 9999)},
+            Settings(kNormal, Operation::Subtraction, kRangeFree, kCarryMixed, 15, 0, 9999)},
         // Thirty characters as a person counts them, each two UTF-16 units.
         OptionsCase{"edge_longest_title_counted_in_characters",
                     {"--title", kThirtyAstral, "-o", "set.pdf"},
-                    Settings(kNormal, SetOperation::Add, 3, kCarryMixed, 15, 1, 9,
+                    Settings(kNormal, Operation::Addition, 3, kCarryMixed, 15, 1, 9,
                              FromUtf8(kThirtyAstral))}),
     [](const auto& row) { return std::string(row.param.name); });
 

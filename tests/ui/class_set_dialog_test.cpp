@@ -34,19 +34,20 @@ INSTANTIATE_TEST_SUITE_P(
     ClassSetDialog, ClassSetSummary,
     testing::Values(
         SummaryCase{"nominal_addition_with_carrying",
-                    DigitPair(SetOperation::Add, 3, kCarryRequired),
+                    DigitPair(Operation::Addition, 3, kCarryRequired),
                     u"計算：足し算　数：2桁－2桁\n繰り上がり：有り（1カ所以上）　1枚に15問"},
         SummaryCase{"nominal_subtraction_borrows_in_a_free_range",
-                    FreeRange(SetOperation::Subtract, kCarryNone, 10, 99, 12),
+                    FreeRange(Operation::Subtraction, kCarryNone, 10, 99, 12),
                     u"計算：引き算　数：10～99\n繰り下がり：無し　1枚に12問"},
         SummaryCase{"nominal_mixed_carries_and_borrows",
-                    FreeRange(SetOperation::AddSubtract, kCarryMixed, 0, 20),
+                    FreeRange(Operation::Either, kCarryMixed, 0, 20),
                     u"計算：足し引き（ランダム）　数：0～20\n繰り上がり・繰り下がり：混ぜる　"
                     u"1枚に15問"},
         SummaryCase{"nominal_multiplication_has_no_carry_rule",
-                    DigitPair(SetOperation::Multiply, 2), u"計算：掛け算　数：2桁－1桁\n1枚に15問"},
+                    DigitPair(Operation::Multiplication, 2),
+                    u"計算：掛け算　数：2桁－1桁\n1枚に15問"},
         SummaryCase{"nominal_column_division",
-                    DigitPair(SetOperation::Divide, 8, kCarryMixed, SheetKind::Column),
+                    DigitPair(Operation::Division, 8, kCarryMixed, SheetKind::Column),
                     u"計算：割り算　数：4桁－3桁\n1枚に15問"}),
     [](const auto& row) { return std::string(row.param.name); });
 

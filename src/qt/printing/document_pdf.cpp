@@ -35,9 +35,19 @@ ServiceResult DrawDocument(QPagedPaintDevice& device, const PrintDocument& docum
   return ServiceResult::Success();
 }
 
+QPageSize PageSizeOf(PaperSize paper) {
+  switch (paper) {
+    case PaperSize::A4:
+      return QPageSize(QPageSize::A4);
+    case PaperSize::B5:
+      return QPageSize(QPageSize::JisB5);
+  }
+  return QPageSize(QPageSize::A4);
+}
+
 QPageSize PageSizeFor(const PrintDocument& document, const QPageSize& otherwise) {
   if (!document.paper) return otherwise;
-  return QPageSize(*document.paper == PaperSize::B5 ? QPageSize::JisB5 : QPageSize::A4);
+  return PageSizeOf(*document.paper);
 }
 
 namespace {

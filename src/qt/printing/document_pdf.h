@@ -26,6 +26,9 @@ using PageProgress = std::function<bool(int drawn, int pages)>;
 ServiceResult DrawDocument(QPagedPaintDevice& device, const PrintDocument& document,
                            FontFaces& faces, const PageProgress& progress = {});
 
+// The page size of a paper: A4, or JIS B5.
+QPageSize PageSizeOf(PaperSize paper);
+
 // The paper the document asks for, or the given one when it asks for none.
 QPageSize PageSizeFor(const PrintDocument& document, const QPageSize& otherwise);
 

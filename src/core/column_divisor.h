@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/operand_rules.h"
+#include "core/sheet_kind.h"
+#include "core/worksheet_state.h"
+
+namespace tavimo {
+
+// Column sheets put the divisor left of the bracket, where only three digits fit.
+inline constexpr int kColumnDivisorDigits = 3;
+inline constexpr Long kLargestColumnDivisor = 999;
+
+// What the draw adds to the rules of the operation on a kind of sheet.
+constexpr DrawRules DrawRulesFor(SheetKind kind) {
+  return DrawRules{.divisorAtMostThreeDigits = kind == SheetKind::Column};
+}
+
+}  // namespace tavimo
