@@ -273,6 +273,24 @@ async function classSetToPdf(browser, origin) {
   fs.rmSync(folder, { recursive: true, force: true });
 }
 
+// On a touch screen in landscape (an iPad), a tap is a click, on a menu item too.
+async function tapsAreClicks(browser, origin) {
+  const page = await browser.newPage();
+  await page.emulate({ userAgent: await browser.userAgent(),
+    viewport: { width: 1180, height: 820, hasTouch: true, isMobile: true } });
+  await page.goto(`${origin}/?seed=2`);
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 120000 });
+  await page.tap('[data-control="KazuSet.Command1"]');
+  await page.tap('[data-control="Tavimo.ItemTen"]');
+  await page.tap('[data-control="Tavimo.ItemMon"]');
+  // The tap on 完了 leaves the title's box first, as a click does.
+  const lines = await page.evaluate(() => window.tavimoPage.lines);
+  check('taps are clicks', JSON.stringify(lines) === JSON.stringify(['blur KazuSet.Text3',
+    'click KazuSet.Command1', 'click Tavimo.ItemTen', 'click Tavimo.ItemMon']),
+  lines.join(' | '));
+  await page.close();
+}
+
 // After one visit, the page opens and works with the network off.
 async function worksOffline(browser, origin) {
   const page = await openPage(browser, `${origin}/?seed=5`);
@@ -300,6 +318,7 @@ async function main() {
     await onlyItsOwnFiles(browser, origin);
     await namesFromAFile(browser, origin);
     await classSetToPdf(browser, origin);
+    await tapsAreClicks(browser, origin);
     await worksOffline(browser, origin);
   } finally {
     await close();

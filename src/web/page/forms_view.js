@@ -527,6 +527,21 @@ export class FormsView {
       this.closeMenu();
       return true;
     }
+    if (this.openMenu && (event.key === 'ArrowDown' || event.key === 'ArrowUp')) {
+      const items = [...this.openMenu.querySelectorAll('button:not(:disabled)')];
+      const at = items.indexOf(document.activeElement);
+      const step = event.key === 'ArrowDown' ? 1 : items.length - 1;
+      const next = at < 0 ? (event.key === 'ArrowDown' ? 0 : items.length - 1)
+        : (at + step) % items.length;
+      if (items.length > 0) items[next].focus();
+      return true;
+    }
+    // F10 reaches the menu bar, as on the desktop.
+    if (event.key === 'F10' && plain && view.menubar) {
+      const first = view.menubar.querySelector('button:not(:disabled)');
+      if (first) first.focus();
+      return Boolean(first);
+    }
     if (event.key === 'Enter' && plain && !event.isComposing) {
       // A many-line box takes its Enter, and a button, a menu or the close box press themselves;
       // on a choice, as in a box, Enter presses the default button.

@@ -22,6 +22,11 @@ function nextFrame() {
   return new Promise((resolve) => setTimeout(resolve, 0));
 }
 
+// After the browser has drawn what the page says now.
+function nextPaint() {
+  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+}
+
 export class OutputsView {
   constructor(tavimo, session, tell) {
     this.tavimo = tavimo;
@@ -46,17 +51,23 @@ export class OutputsView {
     return event.key === 'Escape' || event.key === 'Enter';
   }
 
-  // Hands each output made since the last call to the browser, one after the other.
+  // Hands each output made since the last call to the browser, one after the other. Counting a
+  // long class set's pages takes a moment: the page says so first.
   takeNew() {
-    if (this.session.outputCount() === this.seen) return;
-    const outputs = JSON.parse(this.session.outputs());
-    for (let index = this.seen; index < outputs.length; index += 1) {
-      const output = outputs[index];
-      this.queue = this.queue.then(() => this.hand(index, output)).catch((error) => {
-        this.tell(`出力できませんでした（${error.message || error}）。`);
-      });
-    }
-    this.seen = outputs.length;
+    const count = this.session.outputCount();
+    if (count === this.seen) return;
+    const from = this.seen;
+    this.seen = count;
+    this.tell('ページを用意しています…');
+    this.queue = this.queue.then(nextPaint).then(async () => {
+      const outputs = JSON.parse(this.session.outputs());
+      this.tell('');
+      for (let index = from; index < count; index += 1) {
+        await this.hand(index, outputs[index]).catch((error) => {
+          this.tell(`出力できませんでした（${error.message || error}）。`);
+        });
+      }
+    });
   }
 
   async hand(index, output) {
