@@ -165,6 +165,15 @@ async function clicksAndKeys(browser, origin) {
     .find((w) => w.name === 'Tavimo').controls.find((c) => c.shortcut === 'Ctrl+B').name);
   const last = await page.evaluate(() => window.tavimoPage.lines.at(-1));
   check('Ctrl+B presses its button', last === `click Tavimo.${back}`, last);
+  // Ctrl+M is the menu item 「まとめて作成…」, and Esc closes the dialog it opens.
+  const shown = (name) => page.$eval(`[data-window="${name}"]`, (e) => !e.hidden, name)
+    .catch(() => false);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyM');
+  await page.keyboard.up('Control');
+  check('Ctrl+M opens the class-set dialog', await shown('MatomeSet'));
+  await page.keyboard.press('Escape');
+  check('Esc closes the class-set dialog', !(await shown('MatomeSet')));
   await shownAgainstDump(page, 'after clicks');
   const played = await page.evaluate(() => window.tavimoPage.lines);
   check('the page played script lines only', played.every((l) => typeof l === 'string'));

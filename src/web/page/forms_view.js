@@ -422,8 +422,11 @@ export class FormsView {
     }
     element.spellcheck = false;
     element.autocomplete = 'off';
+    // Once per change: Chromium follows the end of an input method's composition with an input
+    // event of the same text.
     const typed = () => {
-      if (this.refreshing) return;
+      if (this.refreshing || element.value === element.shownText) return;
+      element.shownText = element.value;
       this.actions.type(form.name, control.name, formLines(element.value));
     };
     element.addEventListener('input', (event) => {
@@ -466,6 +469,7 @@ export class FormsView {
           break;
         case 'TextBox': {
           const shown = boxLines(control.text);
+          element.shownText = shown;
           if (element.value !== shown) {
             element.value = shown;
             if (control.multiLine && !control.listFromTop) {
