@@ -7,6 +7,11 @@ const TWIPS_PER_PIXEL = 15;
 const STATUS_LINE_TWIPS = 330;
 const TITLE_HEIGHT = 30;
 const MENU_HEIGHT = 28;
+// A menu bar wider than the page is set in a smaller face, down to this size, so that every menu
+// stays in sight, as the desktop's does.
+const MENU_POINTS = 9;
+const SMALLEST_MENU_POINTS = 6;
+const MENU_POINTS_STEP = 0.25;
 // The status line keeps its face whatever the scale; one line of it is about this tall.
 const STATUS_LINE_PIXELS = 18;
 
@@ -177,6 +182,7 @@ export class FormsView {
       outer = { left: inside.left, top: inside.top, width, height: null };
     }
     const style = view.element.style;
+    if (view.menubar) this.fitMenuBar(view.menubar, outer.width);
     style.left = `${outer.left}px`;
     style.top = `${outer.top}px`;
     style.width = `${outer.width}px`;
@@ -190,6 +196,15 @@ export class FormsView {
     }
     view.fitted = fit;
     this.layOut(view, form);
+  }
+
+  fitMenuBar(bar, width) {
+    let points = MENU_POINTS;
+    bar.style.fontSize = `${points}pt`;
+    while (bar.scrollWidth > width && points > SMALLEST_MENU_POINTS) {
+      points -= MENU_POINTS_STEP;
+      bar.style.fontSize = `${points}pt`;
+    }
   }
 
   layOut(view, form) {
