@@ -282,6 +282,36 @@ async function classSetToPdf(browser, origin) {
   fs.rmSync(folder, { recursive: true, force: true });
 }
 
+// 「印刷プレビュー」 shows the output's pages inside the page, and Esc closes them; 「印刷」 hands the
+// browser's print dialog every page, on the paper the pages have.
+async function previewAndPrint(browser, origin) {
+  const page = await openPage(browser, `${origin}/?seed=6`);
+  await page.evaluate(() => {
+    window.print = () => {
+      window.printed = { pages: document.querySelectorAll('#print-pages .page svg').length,
+        size: document.getElementById('page-size').textContent };
+    };
+  });
+  for (const control of ['KazuSet.Command1', 'Tavimo.ItemFill', 'Tavimo.ItemPreview']) {
+    await page.click(`[data-control="${control}"]`);
+  }
+  await page.waitForSelector('#preview:not([hidden]) .page svg', { timeout: 60000 });
+  const outputs = await page.evaluate(() => JSON.parse(window.tavimoPage.session.outputs()));
+  const shown = await page.$$eval('#preview .page svg', (pages) => pages.length);
+  check('the preview shows every page', shown === outputs[0].pages && shown > 0,
+    `${shown} of ${outputs[0].pages}`);
+  const texts = await page.$eval('#preview .page svg', (svg) => svg.textContent);
+  check('the preview shows the sheet', texts.includes('＋'), texts.slice(0, 80));
+  await page.keyboard.press('Escape');
+  check('Esc closes the preview', await page.$eval('#preview', (e) => e.hidden));
+  await page.click('[data-control="Tavimo.Command1"]');
+  await page.waitForFunction(() => window.printed !== undefined, { timeout: 60000 });
+  const printed = await page.evaluate(() => window.printed);
+  check('印刷 prints the problem sheet on A4', printed.pages === 1 &&
+    printed.size.includes('595pt 842pt'), JSON.stringify(printed));
+  await page.close();
+}
+
 // On a touch screen in landscape (an iPad), a tap is a click, on a menu item too.
 async function tapsAreClicks(browser, origin) {
   const page = await browser.newPage();
@@ -328,6 +358,7 @@ async function main() {
     await namesFromAFile(browser, origin);
     await classSetToPdf(browser, origin);
     await tapsAreClicks(browser, origin);
+    await previewAndPrint(browser, origin);
     await worksOffline(browser, origin);
   } finally {
     await close();
