@@ -269,7 +269,9 @@ async function classSetToPdf(browser, origin) {
     check('a PDF is downloaded', pdf.length === 1, fs.readdirSync(folder).join(', '));
     if (pdf.length === 1) {
       const text = execFileSync('pdftotext', [path.join(folder, pdf[0]), '-']).toString('utf8');
-      check('the PDF has every name', names.every((name) => text.includes(name)));
+      // pdftotext breaks a line at a wide space: the names are compared without spaces.
+      const bare = (words) => words.replace(/[\s\u3000]/g, '');
+      check('the PDF has every name', names.every((name) => bare(text).includes(bare(name))));
     }
   } else {
     await page.waitForFunction(() => !document.getElementById('notice').hidden &&
