@@ -3,11 +3,15 @@
 // is first asked for. One PDF at a time: the page hands its outputs over one after the other.
 let worker = null;
 
-// pagesList: the page model's JSON of each run of pages; the PDF's bytes.
+let stopped = null;
+
+// pagesList: the page model's JSON of each run of pages; the PDF's bytes, or null when stopped.
 export function pdfBytes(pagesList, title) {
   worker = worker || new Worker('pdf_worker.js');
   return new Promise((resolve, reject) => {
+    stopped = () => resolve(null);
     worker.onmessage = (event) => {
+      stopped = null;
       if (event.data.error) reject(new Error(event.data.error));
       else resolve(event.data.bytes);
     };
@@ -18,4 +22,13 @@ export function pdfBytes(pagesList, title) {
     };
     worker.postMessage({ pagesList, title });
   });
+}
+
+// Stops the PDF being written: its worker ends, and the next PDF starts a new one.
+export function stopPdf() {
+  if (worker === null || stopped === null) return;
+  worker.terminate();
+  worker = null;
+  stopped();
+  stopped = null;
 }

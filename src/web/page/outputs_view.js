@@ -41,6 +41,7 @@ export class OutputsView {
     document.getElementById('preview-print').addEventListener('click', () => window.print());
     document.getElementById('progress-stop').addEventListener('click', () => {
       this.stopped = true;
+      if (this.stopWork) this.stopWork();
     });
   }
 
@@ -85,11 +86,17 @@ export class OutputsView {
       case 'pdf': {
         const pages = await this.pagesOf(index, output);
         if (!pages) break;
-        this.tell('PDFを作っています…');
-        const { pdfBytes } = await import('./output_pdf.js');
-        const bytes = await pdfBytes(pages.runs, output.title);
+        const { pdfBytes, stopPdf } = await import('./output_pdf.js');
+        // Writing a long set's PDF takes a while: it can be stopped, and leaves no file then.
+        this.showProgress(null, output.pages, 'PDFを作っています…', stopPdf);
+        const bytes = await pdfBytes(pages.runs, output.title).finally(() => {
+          this.progress.hidden = true;
+        });
+        if (bytes === null) {
+          this.tell('中止しました。');
+          break;
+        }
         download(bytes, this.tavimo.fileNameFor(output.title, '.pdf'), 'application/pdf');
-        this.tell('');
         break;
       }
       case 'document':
@@ -124,11 +131,20 @@ export class OutputsView {
     return { runs, title: output.title };
   }
 
-  showProgress(done, total) {
+  // done null: a progress of unknown length. stop: what 中止 does beside ending the fetching.
+  showProgress(done, total, label = 'ページを用意しています…', stop = null) {
     this.progress.hidden = false;
-    this.progress.querySelector('progress').max = total;
-    this.progress.querySelector('progress').value = done;
-    this.progress.querySelector('.count').textContent = `${done} / ${total} ページ`;
+    this.progress.querySelector('.label').textContent = label;
+    const bar = this.progress.querySelector('progress');
+    if (done === null) {
+      bar.removeAttribute('value');
+      this.progress.querySelector('.count').textContent = `${total} ページ`;
+    } else {
+      bar.max = total;
+      bar.value = done;
+      this.progress.querySelector('.count').textContent = `${done} / ${total} ページ`;
+    }
+    this.stopWork = stop;
   }
 
   drawInto(container, pages) {
