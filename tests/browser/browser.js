@@ -21,6 +21,8 @@ async function launchBrowser(puppeteer) {
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     `--user-data-dir=${profile}`];
+  // A container's /dev/shm is often too small for Chromium's shared memory.
+  args.push('--disable-dev-shm-usage');
   // Chromium's sandbox refuses to run as root, as CI containers do.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args,

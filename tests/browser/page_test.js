@@ -165,6 +165,15 @@ async function clicksAndKeys(browser, origin) {
     .find((w) => w.name === 'Tavimo').controls.find((c) => c.shortcut === 'Ctrl+B').name);
   const last = await page.evaluate(() => window.tavimoPage.lines.at(-1));
   check('Ctrl+B presses its button', last === `click Tavimo.${back}`, last);
+  // Ctrl+M is the menu item 「まとめて作成…」, and Esc closes the dialog it opens.
+  const shown = (name) => page.$eval(`[data-window="${name}"]`, (e) => !e.hidden, name)
+    .catch(() => false);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyM');
+  await page.keyboard.up('Control');
+  check('Ctrl+M opens the class-set dialog', await shown('MatomeSet'));
+  await page.keyboard.press('Escape');
+  check('Esc closes the class-set dialog', !(await shown('MatomeSet')));
   await shownAgainstDump(page, 'after clicks');
   const played = await page.evaluate(() => window.tavimoPage.lines);
   check('the page played script lines only', played.every((l) => typeof l === 'string'));
@@ -260,7 +269,9 @@ async function classSetToPdf(browser, origin) {
     check('a PDF is downloaded', pdf.length === 1, fs.readdirSync(folder).join(', '));
     if (pdf.length === 1) {
       const text = execFileSync('pdftotext', [path.join(folder, pdf[0]), '-']).toString('utf8');
-      check('the PDF has every name', names.every((name) => text.includes(name)));
+      // pdftotext breaks a line at a wide space: the names are compared without spaces.
+      const bare = (words) => words.replace(/[\s\u3000]/g, '');
+      check('the PDF has every name', names.every((name) => bare(text).includes(bare(name))));
     }
   } else {
     await page.waitForFunction(() => !document.getElementById('notice').hidden &&
@@ -271,6 +282,54 @@ async function classSetToPdf(browser, origin) {
   }
   await page.close();
   fs.rmSync(folder, { recursive: true, force: true });
+}
+
+// 「印刷プレビュー」 shows the output's pages inside the page, and Esc closes them; 「印刷」 hands the
+// browser's print dialog every page, on the paper the pages have.
+async function previewAndPrint(browser, origin) {
+  const page = await openPage(browser, `${origin}/?seed=6`);
+  await page.evaluate(() => {
+    window.print = () => {
+      window.printed = { pages: document.querySelectorAll('#print-pages .page svg').length,
+        size: document.getElementById('page-size').textContent };
+    };
+  });
+  for (const control of ['KazuSet.Command1', 'Tavimo.ItemFill', 'Tavimo.ItemPreview']) {
+    await page.click(`[data-control="${control}"]`);
+  }
+  await page.waitForSelector('#preview:not([hidden]) .page svg', { timeout: 60000 });
+  const outputs = await page.evaluate(() => JSON.parse(window.tavimoPage.session.outputs()));
+  const shown = await page.$$eval('#preview .page svg', (pages) => pages.length);
+  check('the preview shows every page', shown === outputs[0].pages && shown > 0,
+    `${shown} of ${outputs[0].pages}`);
+  const texts = await page.$eval('#preview .page svg', (svg) => svg.textContent);
+  check('the preview shows the sheet', texts.includes('＋'), texts.slice(0, 80));
+  await page.keyboard.press('Escape');
+  check('Esc closes the preview', await page.$eval('#preview', (e) => e.hidden));
+  await page.click('[data-control="Tavimo.Command1"]');
+  await page.waitForFunction(() => window.printed !== undefined, { timeout: 60000 });
+  const printed = await page.evaluate(() => window.printed);
+  check('印刷 prints the problem sheet on A4', printed.pages === 1 &&
+    printed.size.includes('595pt 842pt'), JSON.stringify(printed));
+  await page.close();
+}
+
+// On a touch screen in landscape (an iPad), a tap is a click, on a menu item too.
+async function tapsAreClicks(browser, origin) {
+  const page = await browser.newPage();
+  await page.emulate({ userAgent: await browser.userAgent(),
+    viewport: { width: 1180, height: 820, hasTouch: true, isMobile: true } });
+  await page.goto(`${origin}/?seed=2`);
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 120000 });
+  await page.tap('[data-control="KazuSet.Command1"]');
+  await page.tap('[data-control="Tavimo.ItemTen"]');
+  await page.tap('[data-control="Tavimo.ItemMon"]');
+  // The tap on 完了 leaves the title's box first, as a click does.
+  const lines = await page.evaluate(() => window.tavimoPage.lines);
+  check('taps are clicks', JSON.stringify(lines) === JSON.stringify(['blur KazuSet.Text3',
+    'click KazuSet.Command1', 'click Tavimo.ItemTen', 'click Tavimo.ItemMon']),
+  lines.join(' | '));
+  await page.close();
 }
 
 // After one visit, the page opens and works with the network off.
@@ -300,6 +359,8 @@ async function main() {
     await onlyItsOwnFiles(browser, origin);
     await namesFromAFile(browser, origin);
     await classSetToPdf(browser, origin);
+    await tapsAreClicks(browser, origin);
+    await previewAndPrint(browser, origin);
     await worksOffline(browser, origin);
   } finally {
     await close();

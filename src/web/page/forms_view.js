@@ -7,6 +7,11 @@ const TWIPS_PER_PIXEL = 15;
 const STATUS_LINE_TWIPS = 330;
 const TITLE_HEIGHT = 30;
 const MENU_HEIGHT = 28;
+// A menu bar wider than the page is set in a smaller face, down to this size, so that every menu
+// stays in sight, as the desktop's does.
+const MENU_POINTS = 9;
+const SMALLEST_MENU_POINTS = 6;
+const MENU_POINTS_STEP = 0.25;
 // The status line keeps its face whatever the scale; one line of it is about this tall.
 const STATUS_LINE_PIXELS = 18;
 
@@ -177,6 +182,7 @@ export class FormsView {
       outer = { left: inside.left, top: inside.top, width, height: null };
     }
     const style = view.element.style;
+    if (view.menubar) this.fitMenuBar(view.menubar, outer.width);
     style.left = `${outer.left}px`;
     style.top = `${outer.top}px`;
     style.width = `${outer.width}px`;
@@ -190,6 +196,15 @@ export class FormsView {
     }
     view.fitted = fit;
     this.layOut(view, form);
+  }
+
+  fitMenuBar(bar, width) {
+    let points = MENU_POINTS;
+    bar.style.fontSize = `${points}pt`;
+    while (bar.scrollWidth > width && points > SMALLEST_MENU_POINTS) {
+      points -= MENU_POINTS_STEP;
+      bar.style.fontSize = `${points}pt`;
+    }
   }
 
   layOut(view, form) {
@@ -422,8 +437,11 @@ export class FormsView {
     }
     element.spellcheck = false;
     element.autocomplete = 'off';
+    // Once per change: Chromium follows the end of an input method's composition with an input
+    // event of the same text.
     const typed = () => {
-      if (this.refreshing) return;
+      if (this.refreshing || element.value === element.shownText) return;
+      element.shownText = element.value;
       this.actions.type(form.name, control.name, formLines(element.value));
     };
     element.addEventListener('input', (event) => {
@@ -466,6 +484,7 @@ export class FormsView {
           break;
         case 'TextBox': {
           const shown = boxLines(control.text);
+          element.shownText = shown;
           if (element.value !== shown) {
             element.value = shown;
             if (control.multiLine && !control.listFromTop) {
@@ -526,6 +545,21 @@ export class FormsView {
     if (event.key === 'Escape' && this.openMenu) {
       this.closeMenu();
       return true;
+    }
+    if (this.openMenu && (event.key === 'ArrowDown' || event.key === 'ArrowUp')) {
+      const items = [...this.openMenu.querySelectorAll('button:not(:disabled)')];
+      const at = items.indexOf(document.activeElement);
+      const step = event.key === 'ArrowDown' ? 1 : items.length - 1;
+      const next = at < 0 ? (event.key === 'ArrowDown' ? 0 : items.length - 1)
+        : (at + step) % items.length;
+      if (items.length > 0) items[next].focus();
+      return true;
+    }
+    // F10 reaches the menu bar, as on the desktop.
+    if (event.key === 'F10' && plain && view.menubar) {
+      const first = view.menubar.querySelector('button:not(:disabled)');
+      if (first) first.focus();
+      return Boolean(first);
     }
     if (event.key === 'Enter' && plain && !event.isComposing) {
       // A many-line box takes its Enter, and a button, a menu or the close box press themselves;

@@ -1,37 +1,34 @@
-// The PDF of an output, made in the page from the same pages as the preview: the PDF writer, its
-// libraries and the Japanese face are fetched only when a PDF is first asked for.
-let libraries = null;
+// The PDF of an output, made from the same pages as the preview, in a worker of its own
+// (pdf_worker.js), which loads the PDF writer, its libraries and the Japanese face only when a PDF
+// is first asked for. One PDF at a time: the page hands its outputs over one after the other.
+let worker = null;
 
-function loadScript(source) {
+let stopped = null;
+
+// pagesList: the page model's JSON of each run of pages; the PDF's bytes, or null when stopped.
+export function pdfBytes(pagesList, title) {
+  worker = worker || new Worker('pdf_worker.js');
   return new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = source;
-    script.onload = resolve;
-    script.onerror = () => reject(new Error(`${source} を読み込めません`));
-    document.head.append(script);
+    stopped = () => resolve(null);
+    worker.onmessage = (event) => {
+      stopped = null;
+      if (event.data.error) reject(new Error(event.data.error));
+      else resolve(event.data.bytes);
+    };
+    worker.onerror = (event) => {
+      event.preventDefault();
+      worker = null;
+      reject(new Error('PDFを作る部分を読み込めません'));
+    };
+    worker.postMessage({ pagesList, title });
   });
 }
 
-async function loadLibraries() {
-  if (libraries) return libraries;
-  const [writer, face] = await Promise.all([
-    import('./pdf_pages.js').catch(() => {
-      throw new Error('このページにはPDFを作る部分がありません');
-    }),
-    fetch('ipag.ttf').then((answer) => {
-      if (!answer.ok) throw new Error('ipag.ttf を読み込めません');
-      return answer.arrayBuffer();
-    }),
-    loadScript('pdf-lib.min.js'),
-    loadScript('fontkit.umd.min.js'),
-  ]);
-  libraries = { writer, face: new Uint8Array(face),
-    libs: { PDFLib: globalThis.PDFLib, fontkit: globalThis.fontkit } };
-  return libraries;
-}
-
-// pagesList: the page model's JSON of each run of pages; the PDF's bytes.
-export async function pdfBytes(pagesList, title) {
-  const { writer, face, libs } = await loadLibraries();
-  return writer.pdfFromPages(pagesList, face, libs, { title });
+// Stops the PDF being written: its worker ends, and the next PDF starts a new one.
+export function stopPdf() {
+  if (worker === null || stopped === null) return;
+  worker.terminate();
+  worker = null;
+  stopped();
+  stopped = null;
 }

@@ -22,6 +22,11 @@ function nextFrame() {
   return new Promise((resolve) => setTimeout(resolve, 0));
 }
 
+// After the browser has drawn what the page says now.
+function nextPaint() {
+  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+}
+
 export class OutputsView {
   constructor(tavimo, session, tell) {
     this.tavimo = tavimo;
@@ -36,6 +41,7 @@ export class OutputsView {
     document.getElementById('preview-print').addEventListener('click', () => window.print());
     document.getElementById('progress-stop').addEventListener('click', () => {
       this.stopped = true;
+      if (this.stopWork) this.stopWork();
     });
   }
 
@@ -46,17 +52,23 @@ export class OutputsView {
     return event.key === 'Escape' || event.key === 'Enter';
   }
 
-  // Hands each output made since the last call to the browser, one after the other.
+  // Hands each output made since the last call to the browser, one after the other. Counting a
+  // long class set's pages takes a moment: the page says so first.
   takeNew() {
-    if (this.session.outputCount() === this.seen) return;
-    const outputs = JSON.parse(this.session.outputs());
-    for (let index = this.seen; index < outputs.length; index += 1) {
-      const output = outputs[index];
-      this.queue = this.queue.then(() => this.hand(index, output)).catch((error) => {
-        this.tell(`出力できませんでした（${error.message || error}）。`);
-      });
-    }
-    this.seen = outputs.length;
+    const count = this.session.outputCount();
+    if (count === this.seen) return;
+    const from = this.seen;
+    this.seen = count;
+    this.tell('ページを用意しています…');
+    this.queue = this.queue.then(nextPaint).then(async () => {
+      const outputs = JSON.parse(this.session.outputs());
+      this.tell('');
+      for (let index = from; index < count; index += 1) {
+        await this.hand(index, outputs[index]).catch((error) => {
+          this.tell(`出力できませんでした（${error.message || error}）。`);
+        });
+      }
+    });
   }
 
   async hand(index, output) {
@@ -74,11 +86,17 @@ export class OutputsView {
       case 'pdf': {
         const pages = await this.pagesOf(index, output);
         if (!pages) break;
-        this.tell('PDFを作っています…');
-        const { pdfBytes } = await import('./output_pdf.js');
-        const bytes = await pdfBytes(pages.runs, output.title);
+        const { pdfBytes, stopPdf } = await import('./output_pdf.js');
+        // Writing a long set's PDF takes a while: it can be stopped, and leaves no file then.
+        this.showProgress(null, output.pages, 'PDFを作っています…', stopPdf);
+        const bytes = await pdfBytes(pages.runs, output.title).finally(() => {
+          this.progress.hidden = true;
+        });
+        if (bytes === null) {
+          this.tell('中止しました。');
+          break;
+        }
         download(bytes, this.tavimo.fileNameFor(output.title, '.pdf'), 'application/pdf');
-        this.tell('');
         break;
       }
       case 'document':
@@ -113,11 +131,20 @@ export class OutputsView {
     return { runs, title: output.title };
   }
 
-  showProgress(done, total) {
+  // done null: a progress of unknown length. stop: what 中止 does beside ending the fetching.
+  showProgress(done, total, label = 'ページを用意しています…', stop = null) {
     this.progress.hidden = false;
-    this.progress.querySelector('progress').max = total;
-    this.progress.querySelector('progress').value = done;
-    this.progress.querySelector('.count').textContent = `${done} / ${total} ページ`;
+    this.progress.querySelector('.label').textContent = label;
+    const bar = this.progress.querySelector('progress');
+    if (done === null) {
+      bar.removeAttribute('value');
+      this.progress.querySelector('.count').textContent = `${total} ページ`;
+    } else {
+      bar.max = total;
+      bar.value = done;
+      this.progress.querySelector('.count').textContent = `${done} / ${total} ページ`;
+    }
+    this.stopWork = stop;
   }
 
   drawInto(container, pages) {
