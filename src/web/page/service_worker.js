@@ -1,4 +1,4 @@
-// Keeps the page, its module, its libraries and its face, so that after one visit the page opens
+// Keeps the page, its module, its libraries and its faces, so that after one visit the page opens
 // and works with the network off. The build puts the files' own digest in VERSION: a new build is
 // a new cache, and the old one goes once the new one is whole.
 const VERSION = 'tavimo-@VERSION@';
@@ -6,7 +6,7 @@ const FILES = [
   './', 'index.html', 'style.css', 'app.js', 'forms_view.js', 'outputs_view.js',
   'page_drawing.js', 'output_pdf.js', 'pdf_worker.js', 'pdf_pages.js', 'tavimo-web.js',
   'tavimo-web.wasm', 'manifest.webmanifest', 'tavimo.svg', 'pdf-lib.min.js',
-  'fontkit.umd.min.js', 'ipag.ttf',
+  'fontkit.umd.min.js', 'ipag.ttf', 'ipagp.ttf',
 ];
 
 self.addEventListener('install', (event) => {
