@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/problem.h"
 #include "core/sheet_text.h"
 
 namespace tavimo {
@@ -20,19 +21,6 @@ void Write(Page& page, double left, double top, std::u16string text, double size
 }
 
 }  // namespace
-
-std::u16string OperationSign(Integer opKind) {
-  switch (opKind) {
-    case kOpAdd:
-      return u"＋";
-    case kOpSubtract:
-      return u"－";
-    case kOpMultiply:
-      return u"×";
-    default:
-      return u"÷";
-  }
-}
 
 std::u16string DigitsOf(Long value) {
   const std::string digits = std::to_string(value);
@@ -98,7 +86,7 @@ void PlaceNormalProblems(std::span<const SetProblem> problems, bool answers, con
     Write(page, left + grid.numberRight - numberWidth, top,
           kFullWidthOpenParen + digits + kFullWidthCloseParen, em, kBlackInk);
     writeNumber(left + grid.firstRight, top, DigitsOf(p.a), kBlackInk);
-    Write(page, left + grid.signLeft, top, OperationSign(p.opKind), em, kBlackInk);
+    Write(page, left + grid.signLeft, top, std::u16string(1, SignOfCode(p.opKind)), em, kBlackInk);
     writeNumber(left + grid.secondRight, top, DigitsOf(p.b), kBlackInk);
     Write(page, left + grid.equalsLeft, top, u"＝", em, kBlackInk);
     if (answers) writeNumber(left + grid.answerRight, top, DigitsOf(p.answer), kAnswerInk);

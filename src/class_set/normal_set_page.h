@@ -39,9 +39,6 @@ NormalProblemGrid NormalProblemGridOf(std::span<const SetProblem> problems, cons
 void PlaceNormalProblems(std::span<const SetProblem> problems, bool answers, const PageBox& body,
                          double scale, double digit, Page& page);
 
-// The sign of an operation: ＋, －, × or ÷.
-std::u16string OperationSign(Integer opKind);
-
 // A number in half-width digits.
 std::u16string DigitsOf(Long value);
 

@@ -2,29 +2,18 @@
 
 #include <algorithm>
 
+#include "core/problem.h"
+
 namespace tavimo {
 
 namespace {
 
 constexpr ProblemKey kOperandValues = 10000;
 
-Long AnswerOf(Integer opKind, Long a, Long b) {
-  switch (opKind) {
-    case kOpAdd:
-      return a + b;
-    case kOpSubtract:
-      return a - b;
-    case kOpMultiply:
-      return a * b;
-    default:
-      return a / b;
-  }
-}
-
 }  // namespace
 
 SetProblem ProblemOf(Integer opKind, Long a, Long b) {
-  return {opKind, a, b, AnswerOf(opKind, a, b)};
+  return {opKind, a, b, AnswerOf({OperationOfCode(opKind).value_or(Operation::Division), a, b})};
 }
 
 ProblemKey KeyOf(Integer opKind, Long a, Long b) {

@@ -26,8 +26,8 @@
 
 #include "qt/files/whole_file.h"
 #include "qt/font_faces.h"
-#include "qt/launch/folder_outputs.h"
 #include "qt/launch/freed_memory.h"
+#include "qt/launch/qt_folder_outputs.h"
 #include "qt/launch/quiet_qt.h"
 #include "qt/printing/document_pdf.h"
 #include "qt/qt_text.h"

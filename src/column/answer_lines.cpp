@@ -1,5 +1,6 @@
 #include "column/answer_lines.h"
 
+#include "core/problem.h"
 #include "core/sheet_text.h"
 
 namespace tavimo {
@@ -19,7 +20,7 @@ void AppendColumnAnswer(WorksheetState& s, SheetBoxes boxes, char16_t operatorSi
 
 void AppendDivisionAnswer(WorksheetState& s, SheetBoxes boxes) {
   // The division line differs from the others only in its sign.
-  AppendColumnAnswer(s, boxes, u'÷');
+  AppendColumnAnswer(s, boxes, SignOf(Operation::Division));
 }
 
 }  // namespace tavimo

@@ -8,6 +8,7 @@
 #include "core/column_divisor.h"
 #include "core/cut_last_problem.h"
 #include "core/operand_rules.h"
+#include "core/problem.h"
 #include "core/sheet_header.h"
 #include "core/sheet_text.h"
 
@@ -54,7 +55,7 @@ PressOutcome AddColumnProblem(WorksheetState& s, RandomSource& random, SheetBoxe
 void PlaceColumnProblem(WorksheetState& s, SheetBoxes boxes) {
   if (!IsKnownOperation(s.OpKind) || !HasRoomForProblem(s)) return;
   RecordColumnProblem(s, boxes.problems);
-  const char16_t sign = ColumnOperatorSign(s.OpKind);
+  const char16_t sign = SignOfCode(s.OpKind);
   const bool division = s.OpKind == kOpDivide;
   if (division) {
     RebuildDivisionRow(s, boxes);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "column/row_frame.h"
+#include "core/problem.h"
 #include "core/sheet_header.h"
 #include "core/sheet_text.h"
 

@@ -19,30 +19,12 @@ int FirstOfRow(int problemNumber) {
   return problemNumber - SlotOf(problemNumber) + 1;
 }
 
-int DigitCount(Long value) {
-  return static_cast<int>(
-      std::to_string(value < 0 ? -static_cast<long long>(value) : value).size());
-}
-
 Long FirstOperandOf(const WorksheetState& s, int problemNumber) {
   return problemNumber == s.ProblemCount ? s.OperandA : s.ColA[problemNumber];
 }
 
 Long SecondOperandOf(const WorksheetState& s, int problemNumber) {
   return problemNumber == s.ProblemCount ? s.OperandB : s.ColB[problemNumber];
-}
-
-char16_t ColumnOperatorSign(Integer opKind) {
-  switch (opKind) {
-    case kOpAdd:
-      return u'＋';
-    case kOpSubtract:
-      return u'－';
-    case kOpMultiply:
-      return u'×';
-    default:
-      return u'÷';
-  }
 }
 
 std::u16string SpacedNumber(Long value) {

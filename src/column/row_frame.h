@@ -18,17 +18,10 @@ int SlotOf(int problemNumber);
 // The number of the problem that opens the row of the given problem.
 int FirstOfRow(int problemNumber);
 
-// Decimal digits of a value; 0 has one.
-int DigitCount(Long value);
-
 // The operands of problem k of the current row: the problem being added is still in OperandA and
 // OperandB, the earlier ones of its row were stored in ColA and ColB.
 Long FirstOperandOf(const WorksheetState& state, int problemNumber);
 Long SecondOperandOf(const WorksheetState& state, int problemNumber);
-
-// The sign between the operands: "＋", "－", "×", or "÷" for division, whose block draws a bracket
-// instead and uses the sign on the answer line only.
-char16_t ColumnOperatorSign(Integer opKind);
 
 // A value behind one blank cell, where a sign would stand, so that operands of different lengths
 // end in the same column.

@@ -1,11 +1,13 @@
 #include "column/sheet_as_made.h"
 
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "column/row_frame.h"
 #include "column/row_gaps.h"
 #include "column/row_layouts.h"
+#include "core/problem.h"
 #include "core/sheet_boxes.h"
 #include "core/sheet_header.h"
 #include "core/sheet_text.h"
@@ -28,17 +30,18 @@ Long ReadNumber(std::u16string_view text, std::size_t& at) {
   return value;
 }
 
-Integer OpKindOfSign(char16_t sign) {
-  for (Integer opKind = kOpAdd; opKind <= kOpDivide; ++opKind) {
-    if (ColumnOperatorSign(opKind) == sign) return opKind;
+std::optional<Operation> OperationOfSign(char16_t sign) {
+  for (Operation operation : {Operation::Addition, Operation::Subtraction,
+                              Operation::Multiplication, Operation::Division}) {
+    if (SignOf(operation) == sign) return operation;
   }
-  return kOpNone;
+  return std::nullopt;
 }
 
 // Every answer line reads "[3]（n）[1]a[1]sign[1]b[1]＝[1]result": the operation of problem n is
 // the sign after its first operand.
-std::map<int, Integer> OperationsOfAnswerLines(std::u16string_view answers) {
-  std::map<int, Integer> operations;
+std::map<int, std::optional<Operation>> OperationsOfAnswerLines(std::u16string_view answers) {
+  std::map<int, std::optional<Operation>> operations;
   for (std::size_t open = answers.find(kFullWidthOpenParen); open != std::u16string_view::npos;
        open = answers.find(kFullWidthOpenParen, open + 1)) {
     std::size_t at = open + 1;
@@ -46,20 +49,24 @@ std::map<int, Integer> OperationsOfAnswerLines(std::u16string_view answers) {
     if (number < 0 || at >= answers.size() || answers[at] != kFullWidthCloseParen) continue;
     at += 2;  // "）" and the space after it
     if (ReadNumber(answers, at) < 0 || at + 1 >= answers.size()) continue;
-    operations.emplace(static_cast<int>(number), OpKindOfSign(answers[at + 1]));
+    operations.emplace(static_cast<int>(number), OperationOfSign(answers[at + 1]));
   }
   return operations;
 }
 
 }  // namespace
 
-std::vector<ColumnProblem> ProblemsAsMade(const WorksheetState& state) {
-  const std::map<int, Integer> operations = OperationsOfAnswerLines(SheetBody(state.AnswerText));
-  std::vector<ColumnProblem> problems;
+std::vector<NumberedProblem> ProblemsAsMade(const WorksheetState& state) {
+  const std::map<int, std::optional<Operation>> operations =
+      OperationsOfAnswerLines(SheetBody(state.AnswerText));
+  std::vector<NumberedProblem> problems;
   for (int n = 1; n <= state.ProblemCount && IsColumnProblemNumber(n); ++n) {
     const auto found = operations.find(n);
-    problems.push_back(
-        {n, found == operations.end() ? kOpNone : found->second, state.ColA[n], state.ColB[n]});
+    NumberedProblem problem{n, std::nullopt};
+    if (found != operations.end() && found->second) {
+      problem.problem = Problem{*found->second, state.ColA[n], state.ColB[n]};
+    }
+    problems.push_back(problem);
   }
   return problems;
 }
@@ -74,14 +81,15 @@ std::u16string ProblemSheetAsMade(const WorksheetState& state) {
     row.ProblemText.clear();
     row.OperandA = state.ColA[n];
     row.OperandB = state.ColB[n];
-    const Integer opKind = ProblemsAsMade(state).back().opKind;
+    const std::optional<Problem> last = ProblemsAsMade(state).back().problem;
+    const Integer opKind = last ? CodeOf(last->operation) : kOpNone;
     std::u16string rowText;
     std::u16string unused;
     const SheetBoxes boxes{rowText, unused};
     if (opKind == kOpDivide) {
       RebuildDivisionRow(row, boxes);
     } else {
-      RebuildColumnRow(row, boxes, ColumnOperatorSign(opKind));
+      RebuildColumnRow(row, boxes, SignOfCode(opKind));
     }
     sheet += rowText;
   }

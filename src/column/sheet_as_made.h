@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/problem.h"
 #include "core/worksheet_state.h"
 
 namespace tavimo {
@@ -10,19 +11,10 @@ namespace tavimo {
 // A column sheet as the program made it, read from the state rather than from the problem box,
 // which holds whatever the user typed into it: what a key of the sheet is worked from.
 
-struct ColumnProblem {
-  int number = 0;
-  Integer opKind = kOpNone;  // kOpNone when the answer sheet has no line for the problem
-  Long a = 0;
-  Long b = 0;
-
-  bool operator==(const ColumnProblem&) const = default;
-};
-
 // Problems 1 to ProblemCount, in order: the operands from ColA and ColB, the operation from the
 // sign of each answer line. OpKind alone would not do: a sheet can change operation at the start
 // of a row, and OpKind is only the latest.
-std::vector<ColumnProblem> ProblemsAsMade(const WorksheetState& state);
+std::vector<NumberedProblem> ProblemsAsMade(const WorksheetState& state);
 
 // The problem sheet as the program laid it out after its last command: the complete rows of
 // ProblemText and the row in progress built anew from the tables, with the gap under the header

@@ -7,6 +7,7 @@
 #include "core/digit_pair.h"
 #include "core/exact_draw.h"
 #include "core/pair_rules.h"
+#include "core/problem.h"
 
 namespace tavimo {
 
@@ -64,17 +65,10 @@ bool FillsDigitFields(const WorksheetState& s) {
   return (s.OpKind == kOpAdd || s.OpKind == kOpSubtract) && s.CarryMode > kCarryMixed;
 }
 
+// Only an operation the draw accepted (OpKind 1 to 4) has a result.
 Long ResultOf(const WorksheetState& s) {
-  switch (s.OpKind) {
-    case kOpAdd:
-      return s.OperandA + s.OperandB;
-    case kOpSubtract:
-      return s.OperandA - s.OperandB;
-    case kOpMultiply:
-      return s.OperandA * s.OperandB;
-    default:
-      return s.OperandA / s.OperandB;
-  }
+  return AnswerOf(
+      {OperationOfCode(s.OpKind).value_or(Operation::Division), s.OperandA, s.OperandB});
 }
 
 }  // namespace

@@ -1,20 +1,14 @@
 #include "normal/problem_line.h"
 
+#include "core/problem.h"
 #include "core/sheet_text.h"
 
 namespace tavimo {
 
 std::u16string OperatorText(Integer opKind) {
-  switch (opKind) {
-    case kOpAdd:
-      return u"　＋　";
-    case kOpSubtract:
-      return u"　－　";
-    case kOpMultiply:
-      return u"　×　";
-    default:
-      return u"　÷　";
-  }
+  std::u16string text(3, u'　');
+  text[1] = SignOfCode(opKind);
+  return text;
 }
 
 std::u16string ProblemLine(int number, Long operandA, Integer opKind, Long operandB) {

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "core/sheet_faces.h"
-#include "core/sheet_header.h"
+#include "core/sheet_kind.h"
+#include "core/sheet_side.h"
 
 namespace tavimo {
-
-enum class SheetSide { Problems, Answers };
 
 // The face a sheet is printed and handed to the word processor in: the column problem sheet lines
 // up only in the fixed-pitch face; every other sheet is set in the proportional one.

@@ -9,9 +9,7 @@ PrintDocument ColumnKeyDocument(const WorksheetState& state, const WorkedOptions
   KeySheet sheet;
   sheet.problemSheet = ProblemSheetAsMade(state);
   sheet.problemLimit = state.ProblemLimit;
-  for (const ColumnProblem& problem : ProblemsAsMade(state)) {
-    sheet.problems.push_back({problem.number, problem.opKind, problem.a, problem.b});
-  }
+  sheet.problems = ProblemsAsMade(state);
   return WorkedKeyDocument(std::move(sheet), options);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/problem.h"
 #include "worked/column_operands.h"
 #include "worked/worked_grid_builder.h"
 
@@ -32,7 +33,7 @@ void PutCarryMarks(WorkedGridBuilder& grid, Long a, Long b) {
 
 WorkedProblem WorkAddition(Long a, Long b, const WorkedOptions& options) {
   WorkedGridBuilder grid;
-  PutColumnOperands(grid, a, b, u'＋');
+  PutColumnOperands(grid, a, b, SignOf(Operation::Addition));
   if (options.carryMarks) PutCarryMarks(grid, a, b);
   grid.PutNumber(kFirstResultRow, 0, a + b, CellRole::Answer);
   PutBlockRule(grid, kOperandRuleRow);

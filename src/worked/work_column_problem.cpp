@@ -17,23 +17,32 @@ bool IsOperand(Long value) {
 
 }  // namespace
 
-std::optional<WorkedProblem> WorkColumnProblem(Integer opKind, Long a, Long b,
+std::optional<WorkedProblem> WorkColumnProblem(const Problem& problem,
                                                const WorkedOptions& options) {
+  const auto [operation, a, b] = problem;
   if (!IsOperand(a) || !IsOperand(b)) return std::nullopt;
-  switch (opKind) {
-    case kOpAdd:
+  switch (operation) {
+    case Operation::Addition:
       return WorkAddition(a, b, options);
-    case kOpSubtract:
+    case Operation::Subtraction:
       if (a < b) return std::nullopt;
       return WorkSubtraction(a, b, options);
-    case kOpMultiply:
+    case Operation::Multiplication:
       return WorkMultiplication(a, b, options);
-    case kOpDivide:
+    case Operation::Division:
       if (b == 0) return std::nullopt;
       return WorkDivision(a, b);
-    default:
-      return std::nullopt;
+    case Operation::Either:
+      break;
   }
+  return std::nullopt;
+}
+
+std::optional<WorkedProblem> WorkColumnProblem(Integer opKind, Long a, Long b,
+                                               const WorkedOptions& options) {
+  const std::optional<Operation> operation = OperationOfCode(opKind);
+  if (!operation) return std::nullopt;
+  return WorkColumnProblem(Problem{*operation, a, b}, options);
 }
 
 }  // namespace tavimo

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/problem.h"
 #include "worked/worked_grid_builder.h"
 
 namespace tavimo {
@@ -16,7 +17,7 @@ constexpr int kRoofRow = -1;
 constexpr int kDividendRow = 0;
 
 void PutBracketAndOperands(WorkedGridBuilder& grid, Long dividend, Long divisor) {
-  const int width = DigitCountOf(dividend);
+  const int width = DigitCount(dividend);
   grid.PutNumber(kDividendRow, 0, dividend, CellRole::Operand);
   grid.Put(kDividendRow, -width, CellRole::Bracket, u'│');
   grid.PutNumber(kDividendRow, -width - 1, divisor, CellRole::Operand);
@@ -34,7 +35,7 @@ void PutRemainderAnswer(WorkedGridBuilder& grid, Long remainder) {
   for (char16_t character : kWord) {
     grid.Put(kQuotientRow, ++column, CellRole::RemainderWord, character);
   }
-  grid.PutNumber(kQuotientRow, column + 1 + DigitCountOf(remainder), remainder,
+  grid.PutNumber(kQuotientRow, column + 1 + DigitCount(remainder), remainder,
                  CellRole::AnswerRemainder);
 }
 
@@ -78,7 +79,7 @@ class LongDivision {
     const Long product = divisor_ * quotientDigit;
     const int productRow = lineRow_ + 1;
     grid_.PutNumber(productRow, column, product, CellRole::StepProduct);
-    grid_.PutRule(productRow + 1, column - DigitCountOf(partial) + 1, column);
+    grid_.PutRule(productRow + 1, column - DigitCount(partial) + 1, column);
     lineRow_ = productRow + 2;
     differenceColumn_ = column;
     return partial - product;

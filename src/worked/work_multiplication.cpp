@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/problem.h"
 #include "worked/column_operands.h"
 #include "worked/worked_grid_builder.h"
 
@@ -49,7 +50,7 @@ void PutPartialProducts(WorkedGridBuilder& grid, Long multiplicand,
 
 WorkedProblem WorkMultiplication(Long a, Long b, const WorkedOptions& options) {
   WorkedGridBuilder grid;
-  PutColumnOperands(grid, a, b, u'×');
+  PutColumnOperands(grid, a, b, SignOf(Operation::Multiplication));
   const std::vector<MultiplierDigit> multiplier = NonZeroDigitsOf(b);
   const bool oneRow = a == 0 || multiplier.size() <= 1;
   if (oneRow) {

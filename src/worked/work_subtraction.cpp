@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/problem.h"
 #include "worked/column_operands.h"
 #include "worked/worked_grid_builder.h"
 
@@ -75,7 +76,7 @@ void PutBorrowMarks(WorkedGridBuilder& grid, const std::vector<ColumnBorrow>& co
 
 WorkedProblem WorkSubtraction(Long a, Long b, const WorkedOptions& options) {
   WorkedGridBuilder grid;
-  PutColumnOperands(grid, a, b, u'－');
+  PutColumnOperands(grid, a, b, SignOf(Operation::Subtraction));
   if (options.borrowMarks) PutBorrowMarks(grid, BorrowsOf(a, b));
   grid.PutNumber(kFirstResultRow, 0, a - b, CellRole::Answer);
   PutBlockRule(grid, kOperandRuleRow);

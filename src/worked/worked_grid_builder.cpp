@@ -88,8 +88,4 @@ std::vector<int> DigitsOnesFirst(Long value) {
   return digits;
 }
 
-int DigitCountOf(Long value) {
-  return static_cast<int>(DigitsOnesFirst(value).size());
-}
-
 }  // namespace tavimo

@@ -39,6 +39,4 @@ class WorkedGridBuilder {
 // The decimal digits of a non-negative value, ones first; 0 has one digit.
 std::vector<int> DigitsOnesFirst(Long value);
 
-int DigitCountOf(Long value);
-
 }  // namespace tavimo

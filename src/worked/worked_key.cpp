@@ -28,10 +28,11 @@ constexpr double kWorkRuleRow = 0.5;
 
 std::optional<WorkedProblem> Worked(const KeySheet& sheet, int number,
                                     const WorkedOptions& options) {
-  const auto problem = std::find_if(sheet.problems.begin(), sheet.problems.end(),
-                                    [number](const KeyProblem& p) { return p.number == number; });
-  if (problem == sheet.problems.end()) return std::nullopt;
-  return WorkColumnProblem(problem->opKind, problem->a, problem->b, options);
+  const auto problem =
+      std::find_if(sheet.problems.begin(), sheet.problems.end(),
+                   [number](const NumberedProblem& p) { return p.number == number; });
+  if (problem == sheet.problems.end() || !problem->problem) return std::nullopt;
+  return WorkColumnProblem(*problem->problem, options);
 }
 
 // The height of the rows above the first operand's (marks, a quotient and its roof).
@@ -167,7 +168,7 @@ KeyPages LayOutWorkedKey(const KeySheet& sheet, const WorkedOptions& options, co
   const PrintJob job =
       PrintJobFor(SheetKind::Column, SheetSide::Problems, sheet.problemSheet, sheet.problemLimit);
   std::vector<int> problemNumbers;
-  for (const KeyProblem& problem : sheet.problems) problemNumbers.push_back(problem.number);
+  for (const NumberedProblem& problem : sheet.problems) problemNumbers.push_back(problem.number);
   const PrintedSheet printed = LocatePrintedProblems(job, problemNumbers, paper, widths);
   const double em = printed.points;
   WorkedStyle style;
@@ -240,7 +241,7 @@ KeyPages LayOutWorkedKey(const KeySheet& sheet, const WorkedOptions& options, co
 
 std::u16string WorkedKeyText(const KeySheet& sheet, const WorkedOptions& options) {
   std::u16string text = KeyTitleLine(SheetTitleLine(sheet.problemSheet)) + u"\n";
-  for (const KeyProblem& problem : sheet.problems) {
+  for (const NumberedProblem& problem : sheet.problems) {
     const std::optional<WorkedProblem> grid = Worked(sheet, problem.number, options);
     if (!grid) continue;
     text += u"\n（";

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/problem.h"
 #include "core/worksheet_state.h"
 #include "output/page_model.h"
 #include "output/print_document.h"
@@ -11,21 +12,13 @@
 
 namespace tavimo {
 
-// One problem of a column sheet, for its key.
-struct KeyProblem {
-  int number = 0;
-  Integer opKind = kOpNone;
-  Long a = 0;
-  Long b = 0;
-};
-
 // A column sheet as the program made it: the problem sheet's text as the problem box shows it
 // (the print job adds its leading lines), the problems per sheet, which set the size it prints
 // in, and its problems, each with its own operation.
 struct KeySheet {
   std::u16string problemSheet;
   Integer problemLimit = 15;
-  std::vector<KeyProblem> problems;
+  std::vector<NumberedProblem> problems;
 };
 
 // Where the key put a worked problem: the left edge of the cell of its operands' last digit (the

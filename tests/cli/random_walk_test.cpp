@@ -80,9 +80,7 @@ class Walk {
       ASSERT_EQ(ToUtf8(AsPrinted(ProblemSheetAsMade(s))),
                 ToUtf8(AsPrinted(window.At(main_window::kProblemSheet).text)));
       // And its key has every problem of it, under every setting.
-      KeySheet key{ProblemSheetAsMade(s), s.ProblemLimit, {}};
-      for (const ColumnProblem& p : ProblemsAsMade(s))
-        key.problems.push_back({p.number, p.opKind, p.a, p.b});
+      const KeySheet key{ProblemSheetAsMade(s), s.ProblemLimit, ProblemsAsMade(s)};
       CellWidths widths;
       ASSERT_EQ(LayOutWorkedKey(key, {}, kA4, widths).places.size(),
                 static_cast<std::size_t>(s.ProblemCount));

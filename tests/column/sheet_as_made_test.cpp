@@ -27,7 +27,7 @@ struct MadeCase {
   const char* name;
   Integer opKind;
   std::function<void(ColumnSheet&)> session;
-  std::vector<ColumnProblem> problems;
+  std::vector<NumberedProblem> problems;
 };
 
 // What a key is worked from is what the program put on the problem box, as long as nobody typed
@@ -40,16 +40,16 @@ TEST(SheetAsMade, IsTheSheetTheProgramShowed) {
        [](ColumnSheet& s) {
          s.Place({{23, 5}, {456, 78}});
        },
-       {{1, kOpAdd, 23, 5}, {2, kOpAdd, 456, 78}}},
+       {{1, Problem{Operation::Addition, 23, 5}}, {2, Problem{Operation::Addition, 456, 78}}}},
       {"nominal: a closed row and a division row in progress",
        kOpDivide,
        [](ColumnSheet& s) {
          s.Place({{156, 12}, {84, 7}, {9000, 100}, {1872, 936}});
        },
-       {{1, kOpDivide, 156, 12},
-        {2, kOpDivide, 84, 7},
-        {3, kOpDivide, 9000, 100},
-        {4, kOpDivide, 1872, 936}}},
+       {{1, Problem{Operation::Division, 156, 12}},
+        {2, Problem{Operation::Division, 84, 7}},
+        {3, Problem{Operation::Division, 9000, 100}},
+        {4, Problem{Operation::Division, 1872, 936}}}},
       {"nominal: the operation changed at a row's start, each problem keeps its own",
        kOpAdd,
        [](ColumnSheet& s) {
@@ -57,11 +57,11 @@ TEST(SheetAsMade, IsTheSheetTheProgramShowed) {
          s.Apply(kOpMultiply);
          s.Place({{23, 4}, {1234, 56}});
        },
-       {{1, kOpAdd, 23, 5},
-        {2, kOpAdd, 456, 78},
-        {3, kOpAdd, 9, 1234},
-        {4, kOpMultiply, 23, 4},
-        {5, kOpMultiply, 1234, 56}}},
+       {{1, Problem{Operation::Addition, 23, 5}},
+        {2, Problem{Operation::Addition, 456, 78}},
+        {3, Problem{Operation::Addition, 9, 1234}},
+        {4, Problem{Operation::Multiplication, 23, 4}},
+        {5, Problem{Operation::Multiplication, 1234, 56}}}},
       {"nominal: subtractions after divisions, then back into the row in progress",
        kOpDivide,
        [](ColumnSheet& s) {
@@ -71,18 +71,18 @@ TEST(SheetAsMade, IsTheSheetTheProgramShowed) {
          s.Back();
          s.Back();
        },
-       {{1, kOpDivide, 156, 12},
-        {2, kOpDivide, 84, 7},
-        {3, kOpDivide, 9000, 100},
-        {4, kOpSubtract, 1000, 999},
-        {5, kOpSubtract, 70, 7}}},
+       {{1, Problem{Operation::Division, 156, 12}},
+        {2, Problem{Operation::Division, 84, 7}},
+        {3, Problem{Operation::Division, 9000, 100}},
+        {4, Problem{Operation::Subtraction, 1000, 999}},
+        {5, Problem{Operation::Subtraction, 70, 7}}}},
       {"edge: back from two problems to one, the row under its full header gap",
        kOpAdd,
        [](ColumnSheet& s) {
          s.Place({{23, 5}, {456, 78}});
          s.Back();
        },
-       {{1, kOpAdd, 23, 5}}},
+       {{1, Problem{Operation::Addition, 23, 5}}}},
       {"edge: back from two to one and on again, the repaired header",
        kOpMultiply,
        [](ColumnSheet& s) {
@@ -90,7 +90,9 @@ TEST(SheetAsMade, IsTheSheetTheProgramShowed) {
          s.Back();
          s.Place({{7, 8}, {99, 99}});
        },
-       {{1, kOpMultiply, 23, 4}, {2, kOpMultiply, 7, 8}, {3, kOpMultiply, 99, 99}}},
+       {{1, Problem{Operation::Multiplication, 23, 4}},
+        {2, Problem{Operation::Multiplication, 7, 8}},
+        {3, Problem{Operation::Multiplication, 99, 99}}}},
   };
   for (const MadeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,7 +111,8 @@ TEST(SheetAsMade, IgnoresWhatTheUserTypedIntoTheBoxes) {
   sheet.answers = u"（１）　１　×　２";
   EXPECT_SHEET_EQ(shown, ProblemSheetAsMade(sheet.state));
   EXPECT_EQ(ProblemsAsMade(sheet.state),
-            (std::vector<ColumnProblem>{{1, kOpSubtract, 82, 47}, {2, kOpSubtract, 503, 7}}));
+            (std::vector<NumberedProblem>{{1, Problem{Operation::Subtraction, 82, 47}},
+                                          {2, Problem{Operation::Subtraction, 503, 7}}}));
 }
 
 }  // namespace

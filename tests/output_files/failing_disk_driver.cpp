@@ -9,7 +9,7 @@
 
 #include "cli/driver.h"
 #include "failing_disk.h"
-#include "qt/launch/folder_outputs.h"
+#include "qt/launch/qt_folder_outputs.h"
 
 int main(int argc, char** argv) {
   const std::string_view at = argc > 1 ? argv[1] : "";

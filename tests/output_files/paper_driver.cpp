@@ -10,7 +10,7 @@
 #include <string>
 
 #include "cli/driver.h"
-#include "qt/launch/folder_outputs.h"
+#include "qt/launch/qt_folder_outputs.h"
 
 int main(int argc, char** argv) {
   const std::map<std::string, QPageSize::PageSizeId> papers{

@@ -44,11 +44,7 @@ double CellLeft(int cell) {
 }
 
 KeySheet KeyOf(const WorksheetState& state) {
-  KeySheet sheet{ProblemSheetAsMade(state), state.ProblemLimit, {}};
-  for (const ColumnProblem& p : ProblemsAsMade(state)) {
-    sheet.problems.push_back({p.number, p.opKind, p.a, p.b});
-  }
-  return sheet;
+  return KeySheet{ProblemSheetAsMade(state), state.ProblemLimit, ProblemsAsMade(state)};
 }
 
 KeyPages KeyPagesOf(const ColumnSheet& sheet, const Paper& paper = kA4) {
@@ -259,7 +255,8 @@ TEST(WorkedKey, WorkThatDoesNotFitGoesOnToAFurtherPageNeverInSmallerDigits) {
 }
 
 TEST(WorkedKey, AProblemTheSheetDoesNotShowHasNoPlace) {
-  const KeySheet sheet{Expand(u"\r\n[2]宿[1]題[7]氏名 "), 15, {{1, kOpAdd, 47, 38}}};
+  const KeySheet sheet{
+      Expand(u"\r\n[2]宿[1]題[7]氏名 "), 15, {{1, Problem{Operation::Addition, 47, 38}}}};
   CellWidths widths;
   const KeyPages key = LayOutWorkedKey(sheet, {}, kA4, widths);
   EXPECT_TRUE(key.places.empty());

@@ -1,4 +1,4 @@
-#include "qt/launch/folder_outputs.h"
+#include "qt/launch/qt_folder_outputs.h"
 
 #include <QFile>
 #include <QTimeZone>
