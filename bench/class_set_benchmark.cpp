@@ -36,7 +36,7 @@ void MakeSet(benchmark::State& bench, const ClassSetSettings& settings) {
   const ClassSetRequest request = ThousandSheets(settings);
   for (auto _ : bench) {
     const ClassSetResult result = MakeClassSet(request);
-    if (!result.Made()) bench.SkipWithError(result.reason.c_str());
+    if (!result.Made()) bench.SkipWithError("the set was not made");
     benchmark::DoNotOptimize(result.set.sheets.data());
   }
   bench.SetItemsProcessed(bench.iterations() * kMaxSheets);

@@ -8,29 +8,21 @@ namespace tavimo {
 
 namespace {
 
-std::optional<std::string> RequestError(const ClassSetRequest& request) {
-  if (auto error = SettingsError(request.settings)) return error;
+std::optional<RequestFault> FaultOf(const ClassSetRequest& request) {
+  using Kind = RequestFault::Kind;
+  if (auto fault = request.settings.Validate()) return RequestFault{Kind::Settings, *fault, 0, 0};
   if (request.names.size() > static_cast<std::size_t>(kMaxSheets)) {
-    return "a set has at most " + std::to_string(kMaxSheets) + " sheets, one per name";
+    return RequestFault{Kind::TooManyNames, {}, 0, 0};
   }
   if (request.names.empty() && (request.sheetCount < 1 || request.sheetCount > kMaxSheets)) {
-    return "a set has 1 to " + std::to_string(kMaxSheets) + " sheets, not " +
-           std::to_string(request.sheetCount);
+    return RequestFault{Kind::SheetCount, {}, request.sheetCount, 0};
   }
-  if (request.seed >= kSeedCount) {
-    return "the seed runs from 0 to " + std::to_string(kSeedCount - 1) + ", not " +
-           std::to_string(request.seed);
-  }
+  if (request.seed >= kSeedCount) return RequestFault{Kind::Seed, {}, 0, request.seed};
   return std::nullopt;
 }
 
 int SheetCountOf(const ClassSetRequest& request) {
   return request.names.empty() ? request.sheetCount : static_cast<int>(request.names.size());
-}
-
-std::string NotEnoughReason(std::int64_t available, std::int64_t needed) {
-  return "the settings allow " + std::to_string(available) +
-         " different problems, and the set needs " + std::to_string(needed) + " to hold none twice";
 }
 
 SetSheet SheetAt(SetDrawer& drawer, const ClassSetSettings& settings, const SetChoices& choices,
@@ -51,8 +43,8 @@ std::int64_t ProblemsNeeded(const SetChoices& choices, int sheetCount, int probl
 }
 
 ClassSetResult MakeClassSet(const ClassSetRequest& request) {
-  if (auto error = RequestError(request)) {
-    return {ClassSetResult::Outcome::InvalidRequest, std::move(*error), 0, 0, {}};
+  if (auto fault = FaultOf(request)) {
+    return {ClassSetResult::Outcome::InvalidRequest, *fault, 0, 0, {}};
   }
   const int sheetCount = SheetCountOf(request);
   SetDrawer drawer(request.settings, request.choices, request.seed);
@@ -60,14 +52,10 @@ ClassSetResult MakeClassSet(const ClassSetRequest& request) {
   const std::int64_t needed =
       ProblemsNeeded(request.choices, sheetCount, request.settings.problemsPerSheet);
   if (available == 0) {
-    return {ClassSetResult::Outcome::NoProblemFits, "the settings allow no problem", 0, needed, {}};
+    return {ClassSetResult::Outcome::NoProblemFits, {}, 0, needed, {}};
   }
   if (available < needed && !request.allowRepeats) {
-    return {ClassSetResult::Outcome::NotEnoughProblems,
-            NotEnoughReason(available, needed),
-            available,
-            needed,
-            {}};
+    return {ClassSetResult::Outcome::NotEnoughProblems, {}, available, needed, {}};
   }
   ClassSetResult result{ClassSetResult::Outcome::Made, {}, available, needed, {}};
   ClassSet& set = result.set;

@@ -22,16 +22,32 @@ struct ClassSetRequest {
   bool allowRepeats = false;
 };
 
+// Why no dialog would ask for a set, as a value with the numbers at fault.
+struct RequestFault {
+  enum class Kind {
+    Settings,      // settings: what the settings' Validate() found
+    TooManyNames,  // more names than kMaxSheets
+    SheetCount,    // sheetCount: outside 1 .. kMaxSheets
+    Seed,          // seed: kSeedCount or above
+  };
+  Kind kind = Kind::Settings;
+  SettingsFault settings;
+  int sheetCount = 0;
+  std::uint64_t seed = 0;
+
+  bool operator==(const RequestFault&) const = default;
+};
+
 struct ClassSetResult {
   enum class Outcome {
     Made,
-    InvalidRequest,     // reason says what no dialog would let through
+    InvalidRequest,     // fault says what no dialog would let through
     NoProblemFits,      // the settings allow no problem at all
     NotEnoughProblems,  // fewer different problems than the set needs; available and needed say
                         // how many, and the caller may allow repeats
   };
   Outcome outcome = Outcome::Made;
-  std::string reason;  // for the user, unless the set was made
+  RequestFault fault;  // InvalidRequest
   std::int64_t available = 0;
   std::int64_t needed = 0;
   ClassSet set;  // when made

@@ -11,20 +11,18 @@ namespace {
 
 constexpr int kLargestOperand = 9999;
 
-std::optional<std::string> RangeError(const ClassSetSettings& s) {
+using Fault = SettingsFault::Kind;
+
+std::optional<SettingsFault> RangeFault(const ClassSetSettings& s) {
   if (s.rangeMode < kRangeFree || s.rangeMode > 9) {
-    return "the range mode is 0 (a free range) or a digit pair 1 to 9, not " +
-           std::to_string(s.rangeMode);
+    return SettingsFault{Fault::RangeModeUnknown, s.rangeMode};
   }
   if (s.rangeMode == kRangeFree) {
     for (int bound : {s.minimum, s.maximum}) {
-      if (bound < 0 || bound > kLargestOperand) {
-        return "the numbers lie within 0 to 9999; " + std::to_string(bound) + " does not";
-      }
+      if (bound < 0 || bound > kLargestOperand) return SettingsFault{Fault::BoundOutside, bound};
     }
     if (s.minimum > s.maximum) {
-      return "the minimum " + std::to_string(s.minimum) + " is above the maximum " +
-             std::to_string(s.maximum);
+      return SettingsFault{Fault::MinimumAboveMaximum, s.minimum, s.maximum};
     }
     return std::nullopt;
   }
@@ -32,33 +30,32 @@ std::optional<std::string> RangeError(const ClassSetSettings& s) {
     case PairClosure::Open:
       return std::nullopt;
     case PairClosure::ShorterFirst:
-      return "digit pair " + std::to_string(s.rangeMode) +
-             " puts the shorter number first, which subtraction and division do not take";
+      return SettingsFault{Fault::ShorterNumberFirst, s.rangeMode};
     case PairClosure::DivisorTooLong:
-      return "column division has no four-digit divisor (4桁÷4桁)";
+      return SettingsFault{Fault::ColumnDivisorTooLong, s.rangeMode};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> SettingsError(const ClassSetSettings& s) {
-  if (s.kind == SheetKind::Column && s.operation == Operation::Either) {
-    return "column sheets have no mixed addition and subtraction";
+std::optional<SettingsFault> ClassSetSettings::Validate() const {
+  if (kind == SheetKind::Column && operation == Operation::Either) {
+    return SettingsFault{Fault::MixedOnColumnSheet};
   }
-  if (s.problemsPerSheet != 15 && s.problemsPerSheet != 12) {
-    return "a sheet holds 15 or 12 problems, not " + std::to_string(s.problemsPerSheet);
+  if (problemsPerSheet != 15 && problemsPerSheet != 12) {
+    return SettingsFault{Fault::ProblemsPerSheet, problemsPerSheet};
   }
-  if (s.kind == SheetKind::Column && s.problemsPerSheet != 15) {
-    return "column sheets always hold 15 problems";
+  if (kind == SheetKind::Column && problemsPerSheet != 15) {
+    return SettingsFault{Fault::ColumnProblemsPerSheet};
   }
-  if (s.carryMode < kCarryMixed || s.carryMode > kCarryRequired) {
-    return "the carry rule is 1 (混ぜる), 2 (無し) or 3 (有り), not " + std::to_string(s.carryMode);
+  if (carryMode < kCarryMixed || carryMode > kCarryRequired) {
+    return SettingsFault{Fault::CarryRuleUnknown, carryMode};
   }
-  if (!HasCarryRule(s.operation) && s.carryMode != kCarryMixed) {
-    return "multiplication and division have no carry rule (only 1, 混ぜる)";
+  if (!HasCarryRule(operation) && carryMode != kCarryMixed) {
+    return SettingsFault{Fault::CarryRuleWithoutCarry};
   }
-  return RangeError(s);
+  return RangeFault(*this);
 }
 
 ClassSetSettings ClassSetSettingsOf(const WorksheetState& state, SheetKind kind) {

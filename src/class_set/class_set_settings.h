@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "class_set/settings_fault.h"
 #include "core/operand_rules.h"
 #include "core/operation.h"
 #include "core/sheet_header.h"
@@ -25,6 +26,9 @@ struct ClassSetSettings {
   int problemsPerSheet = 15;
   std::u16string title;  // printed only; no part of what is drawn nor of the code
 
+  // The first reason the dialogs would never apply these settings, or nothing when they would.
+  std::optional<SettingsFault> Validate() const;
+
   bool operator==(const ClassSetSettings&) const = default;
 };
 
@@ -38,9 +42,6 @@ struct SetChoices {
 
   bool operator==(const SetChoices&) const = default;
 };
-
-// Why the dialogs would never apply these settings, or nothing when they would.
-std::optional<std::string> SettingsError(const ClassSetSettings& settings);
 
 // The settings as "完了" left them in the state, on a sheet of the given kind.
 ClassSetSettings ClassSetSettingsOf(const WorksheetState& state, SheetKind kind);

@@ -173,7 +173,9 @@ SheetCodeFields Unpack(Number value) {
 }  // namespace
 
 std::string SheetCode(const SheetCodeFields& fields) {
-  if (const auto error = SettingsError(fields.settings)) throw std::invalid_argument(*error);
+  if (fields.settings.Validate()) {
+    throw std::invalid_argument("the settings are none that a dialog applies");
+  }
   if (fields.seed >= kSeedCount) throw std::invalid_argument("the seed is beyond the code's room");
   if (fields.place < 1 || fields.place > kMaxSheets) {
     throw std::invalid_argument("the place is beyond the largest set");
@@ -198,7 +200,7 @@ ReadSheetCodeResult ReadSheetCode(std::string_view typed) {
         std::nullopt, "the code checks but names no sheet", {CodeFault::Kind::NamesNoSheet, {}, 0}};
   }
   SheetCodeFields fields = Unpack(value);
-  if (SettingsError(fields.settings)) {
+  if (fields.settings.Validate()) {
     return {std::nullopt,
             "the code checks but names settings that no dialog applies",
             {CodeFault::Kind::NamesNoSheet, {}, 0}};

@@ -91,7 +91,7 @@ SetOrRefusal MakeSet(const MakeOptions& options) {
     case ClassSetResult::Outcome::Made:
       return {std::move(result.set), kMade, {}};
     case ClassSetResult::Outcome::InvalidRequest:
-      return Refused(kBadOptions, result.reason);
+      return Refused(kBadOptions, RequestFaultMessage(result.fault));
     case ClassSetResult::Outcome::NoProblemFits:
       return Refused(kTooFewProblems,
                      NoProblemFitsMessage(WhyNoProblemFits(request.settings, request.choices)));

@@ -165,6 +165,53 @@ std::string TitleRefusal(const PrintedTextCheck& check) {
          std::to_string(kMaxTitleLength) + ", to fit its line on the page";
 }
 
+std::string SettingsFaultMessage(const SettingsFault& fault) {
+  using Kind = SettingsFault::Kind;
+  switch (fault.kind) {
+    case Kind::MixedOnColumnSheet:
+      return "column sheets have no mixed addition and subtraction";
+    case Kind::ProblemsPerSheet:
+      return "a sheet holds 15 or 12 problems, not " + std::to_string(fault.value);
+    case Kind::ColumnProblemsPerSheet:
+      return "column sheets always hold 15 problems";
+    case Kind::CarryRuleUnknown:
+      return "the carry rule is 1 (混ぜる), 2 (無し) or 3 (有り), not " +
+             std::to_string(fault.value);
+    case Kind::CarryRuleWithoutCarry:
+      return "multiplication and division have no carry rule (only 1, 混ぜる)";
+    case Kind::RangeModeUnknown:
+      return "the range mode is 0 (a free range) or a digit pair 1 to 9, not " +
+             std::to_string(fault.value);
+    case Kind::BoundOutside:
+      return "the numbers lie within 0 to 9999; " + std::to_string(fault.value) + " does not";
+    case Kind::MinimumAboveMaximum:
+      return "the minimum " + std::to_string(fault.value) + " is above the maximum " +
+             std::to_string(fault.other);
+    case Kind::ShorterNumberFirst:
+      return "digit pair " + std::to_string(fault.value) +
+             " puts the shorter number first, which subtraction and division do not take";
+    case Kind::ColumnDivisorTooLong:
+      return "column division has no four-digit divisor (4桁÷4桁)";
+  }
+  return {};
+}
+
+std::string RequestFaultMessage(const RequestFault& fault) {
+  switch (fault.kind) {
+    case RequestFault::Kind::Settings:
+      return SettingsFaultMessage(fault.settings);
+    case RequestFault::Kind::TooManyNames:
+      return "a set has at most " + std::to_string(kMaxSheets) + " sheets, one per name";
+    case RequestFault::Kind::SheetCount:
+      return "a set has 1 to " + std::to_string(kMaxSheets) + " sheets, not " +
+             std::to_string(fault.sheetCount);
+    case RequestFault::Kind::Seed:
+      return "the seed runs from 0 to " + std::to_string(kSeedCount - 1) + ", not " +
+             std::to_string(fault.seed);
+  }
+  return {};
+}
+
 std::string CodeMessage(std::string_view code, const CodeFault& fault) {
   const std::string said = "--code " + Quoted(code) + ": ";
   switch (fault.kind) {

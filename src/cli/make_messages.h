@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "class_set/class_set_maker.h"
 #include "class_set/code_symbols.h"
 #include "class_set/name_list.h"
 #include "class_set/no_problem_cause.h"
@@ -38,6 +39,10 @@ std::string NameListMessage(std::string_view path, NameListFault fault, int line
 
 // A title that cannot be printed as typed.
 std::string TitleRefusal(const PrintedTextCheck& check);
+
+// Settings that no dialog would apply, and a request that no dialog would make.
+std::string SettingsFaultMessage(const SettingsFault& fault);
+std::string RequestFaultMessage(const RequestFault& fault);
 
 // A code that does not read.
 std::string CodeMessage(std::string_view code, const CodeFault& fault);

@@ -321,7 +321,7 @@ class Parser {
     }
     if (options_.code.empty()) {
       // What the dialogs would never apply is refused here too.
-      if (auto error = SettingsError(s)) return error;
+      if (auto fault = s.Validate()) return SettingsFaultMessage(*fault);
     }
     if (!options_.json && options_.output.empty()) {
       return "-o FILE.pdf says where to write the set";

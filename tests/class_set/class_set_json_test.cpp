@@ -14,7 +14,7 @@ TEST(ClassSetJson, WritesEverySheetWithItsCodeNameAndProblems) {
   request.settings.title = u"ひき算「れんしゅう」";
   request.names = {u"O\"Brien\\", u"上田"};
   const ClassSetResult result = MakeClassSet(request);
-  ASSERT_TRUE(result.Made()) << result.reason;
+  ASSERT_TRUE(result.Made());
   std::string problems;
   for (int i = 0; i < 12; ++i) {
     problems += std::string(i > 0 ? "," : "") + R"({"op":"sub","a":8,"b":8,"answer":0})";

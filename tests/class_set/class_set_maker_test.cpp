@@ -53,12 +53,10 @@ TEST_P(ClassSetTightPool, UsesEveryProblemOnceBeforeAnyTwice) {
   EXPECT_EQ(plain.needed, c.needed);
   if (c.available < c.needed) {
     ASSERT_EQ(plain.outcome, ClassSetResult::Outcome::NotEnoughProblems);
-    EXPECT_NE(plain.reason.find(std::to_string(c.available)), std::string::npos) << plain.reason;
-    EXPECT_NE(plain.reason.find(std::to_string(c.needed)), std::string::npos) << plain.reason;
     request.allowRepeats = true;
   }
   const ClassSetResult result = MakeClassSet(request);
-  ASSERT_TRUE(result.Made()) << result.reason;
+  ASSERT_TRUE(result.Made());
   EXPECT_EQ(result.set.Repeats(), c.available < c.needed);
   const std::vector<SetProblem> problems = ProblemsInOrder(result.set);
   const auto pool = AllowedProblemsOneByOne(c.settings, c.choices.noTrivialProblems);
@@ -114,7 +112,7 @@ class ClassSetProblems : public testing::TestWithParam<LegalityCase> {};
 TEST_P(ClassSetProblems, PassTheRulesOfAPressWithinTheirRangesAndNeverRepeat) {
   const ClassSetSettings& settings = GetParam().settings;
   const ClassSetResult result = MakeClassSet(RequestOf(settings, kEveryChoice, 30, 7));
-  ASSERT_TRUE(result.Made()) << result.reason;
+  ASSERT_TRUE(result.Made());
   const std::vector<SetProblem> problems = ProblemsInOrder(result.set);
   ASSERT_EQ(problems.size(), 30u * static_cast<std::size_t>(settings.problemsPerSheet));
   EXPECT_EQ(KeysOf(problems).size(), problems.size());
@@ -174,7 +172,7 @@ TEST(ClassSetMixed, TakesBothOperationsAndTheOtherWhenOneHasNone) {
   // Single digits never borrow, so every problem must be a sum that carries.
   const ClassSetResult sumsOnly =
       MakeClassSet(RequestOf(FreeRange(Operation::Either, kCarryRequired, 0, 9), kEveryChoice, 1));
-  ASSERT_TRUE(sumsOnly.Made()) << sumsOnly.reason;
+  ASSERT_TRUE(sumsOnly.Made());
   for (const SetProblem& p : ProblemsInOrder(sumsOnly.set)) {
     EXPECT_EQ(p.opKind, kOpAdd) << Shown(p);
   }
@@ -261,7 +259,7 @@ struct RefusalCase {
   const char* name;
   ClassSetRequest request;
   ClassSetResult::Outcome outcome;
-  const char* reasonHolds;
+  RequestFault fault;  // InvalidRequest
 };
 
 class ClassSetRefusal : public testing::TestWithParam<RefusalCase> {};
@@ -269,7 +267,9 @@ class ClassSetRefusal : public testing::TestWithParam<RefusalCase> {};
 TEST_P(ClassSetRefusal, SaysWhy) {
   const ClassSetResult result = MakeClassSet(GetParam().request);
   EXPECT_EQ(result.outcome, GetParam().outcome);
-  EXPECT_NE(result.reason.find(GetParam().reasonHolds), std::string::npos) << result.reason;
+  if (result.outcome == ClassSetResult::Outcome::InvalidRequest) {
+    EXPECT_EQ(result.fault, GetParam().fault);
+  }
   EXPECT_TRUE(result.set.sheets.empty());
 }
 
@@ -284,25 +284,34 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusalCase{"robustness_no_sheet",
                     RequestOf(DigitPair(Operation::Addition, 3), kEveryChoice, 0),
-                    ClassSetResult::Outcome::InvalidRequest, "1 to 1000 sheets"},
+                    ClassSetResult::Outcome::InvalidRequest,
+                    {RequestFault::Kind::SheetCount, {}, 0, 0}},
         RefusalCase{"robustness_more_sheets_than_a_set_has",
                     RequestOf(DigitPair(Operation::Addition, 3), kEveryChoice, 1001),
-                    ClassSetResult::Outcome::InvalidRequest, "not 1001"},
-        RefusalCase{"robustness_more_names_than_a_set_has", WithNames(1001),
-                    ClassSetResult::Outcome::InvalidRequest, "one per name"},
+                    ClassSetResult::Outcome::InvalidRequest,
+                    {RequestFault::Kind::SheetCount, {}, 1001, 0}},
+        RefusalCase{"robustness_more_names_than_a_set_has",
+                    WithNames(1001),
+                    ClassSetResult::Outcome::InvalidRequest,
+                    {RequestFault::Kind::TooManyNames, {}, 0, 0}},
         RefusalCase{"robustness_seed_beyond_the_codes_room",
                     RequestOf(DigitPair(Operation::Addition, 3), kEveryChoice, 1, kSeedCount),
-                    ClassSetResult::Outcome::InvalidRequest, "seed"},
-        RefusalCase{"robustness_settings_no_dialog_applies",
-                    RequestOf(DigitPair(Operation::Subtraction, 1), kEveryChoice, 1),
-                    ClassSetResult::Outcome::InvalidRequest, "digit pair 1"},
+                    ClassSetResult::Outcome::InvalidRequest,
+                    {RequestFault::Kind::Seed, {}, 0, kSeedCount}},
+        RefusalCase{
+            "robustness_settings_no_dialog_applies",
+            RequestOf(DigitPair(Operation::Subtraction, 1), kEveryChoice, 1),
+            ClassSetResult::Outcome::InvalidRequest,
+            {RequestFault::Kind::Settings, {SettingsFault::Kind::ShorterNumberFirst, 1, 0}, 0, 0}},
         RefusalCase{"nominal_settings_without_any_problem",
                     RequestOf(FreeRange(Operation::Addition, kCarryRequired, 10, 14), kNoChoice, 1),
-                    ClassSetResult::Outcome::NoProblemFits, "no problem"},
+                    ClassSetResult::Outcome::NoProblemFits,
+                    {}},
         RefusalCase{
             "nominal_only_trivial_problems",
             RequestOf(FreeRange(Operation::Multiplication, kCarryMixed, 0, 1), kEveryChoice, 1),
-            ClassSetResult::Outcome::NoProblemFits, "no problem"}),
+            ClassSetResult::Outcome::NoProblemFits,
+            {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

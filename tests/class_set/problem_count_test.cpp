@@ -90,7 +90,7 @@ TEST(ClassSetProblemCount, AgreesWithEveryPairTestedOneByOne) {
       const int high = std::min(9999, low + static_cast<int>(pick() % 60));
       settings = FreeRange(operation, carry, low < 40 ? 0 : low, high, 15, kind);
     }
-    if (SettingsError(settings)) continue;
+    if (settings.Validate()) continue;
     const bool withoutTrivial = pick() % 2 == 0;
     SCOPED_TRACE(std::string(OperationName(operation)) + " carry " + std::to_string(carry) +
                  " range " + std::to_string(settings.rangeMode) + " " +

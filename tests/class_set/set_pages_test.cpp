@@ -70,7 +70,7 @@ std::vector<SetProblem> Problems(std::initializer_list<std::array<Long, 3>> list
 
 SetSheet FirstSheetOf(const ClassSetSettings& settings, std::uint64_t seed = 4) {
   const ClassSetResult made = MakeClassSet(RequestOf(settings, kEveryChoice, 1, seed));
-  EXPECT_TRUE(made.Made()) << made.reason;
+  EXPECT_TRUE(made.Made());
   return made.Made() ? made.set.sheets.front() : SetSheet{};
 }
 
@@ -472,7 +472,7 @@ ClassSet NamedSet(const ClassSetSettings& settings, std::vector<std::u16string> 
   ClassSetRequest request = RequestOf(settings, kEveryChoice, 1, seed);
   request.names = std::move(names);
   ClassSetResult made = MakeClassSet(request);
-  EXPECT_TRUE(made.Made()) << made.reason;
+  EXPECT_TRUE(made.Made());
   return made.set;
 }
 
@@ -549,7 +549,7 @@ TEST(ClassSetDocumentPages, ASheetRemadeFromItsCodeHasTheSamePages) {
   ClassSetSettings settings = FreeRange(Operation::Either, kCarryMixed, 1, 40);
   settings.title = u"たし算とひき算";
   const ClassSetResult made = MakeClassSet(RequestOf(settings, kEveryChoice, 12, 99));
-  ASSERT_TRUE(made.Made()) << made.reason;
+  ASSERT_TRUE(made.Made());
   FixedPitchWidths widths;
   for (const SetSheet& sheet : {made.set.sheets[0], made.set.sheets[11]}) {
     const RemadeSheet remade = RemakeSheet(sheet.code);

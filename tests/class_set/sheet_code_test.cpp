@@ -87,7 +87,7 @@ TEST(ClassSetCodes, RemakeEverySheetOfASetAndNoOtherSetSharesOne) {
   std::set<std::string> codes;
   for (const ClassSetRequest& request : requests) {
     const ClassSetResult result = MakeClassSet(request);
-    ASSERT_TRUE(result.Made()) << result.reason;
+    ASSERT_TRUE(result.Made());
     for (const SetSheet& sheet : result.set.sheets) {
       SCOPED_TRACE(sheet.code);
       EXPECT_TRUE(codes.insert(sheet.code).second) << "two sheets share a code";
