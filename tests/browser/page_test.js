@@ -244,8 +244,17 @@ async function namesFromAFile(browser, origin) {
   fs.rmSync(folder, { recursive: true, force: true });
 }
 
+// The status line of a window as the page shows it, once it says something.
+async function saidIn(page, window) {
+  const selector = `[data-control="${window}.StatusBar1"]`;
+  await page.waitForFunction((s) => document.querySelector(s).textContent !== '',
+    { timeout: 120000 }, selector).catch(() => {});
+  return page.$eval(selector, (e) => e.textContent);
+}
+
 // 「PDFに保存…」 of a class set from names: with the PDF writer in the page, a PDF is downloaded
-// with every name in its text; without it, the page says so.
+// with every name in its text, and only then does the dialog say it is saved; without it, the
+// dialog says it could not be made.
 async function classSetToPdf(browser, origin) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tavimo-download-'));
   const page = await openPage(browser, `${origin}/?seed=4`);
@@ -259,14 +268,13 @@ async function classSetToPdf(browser, origin) {
   await page.evaluate((text) => window.tavimoPage.type('MatomeSet', 'Text3', text),
     names.join('\r\n'));
   await page.click('[data-control="MatomeSet.Command5"]');
+  const claimed = await page.$eval('[data-control="MatomeSet.StatusBar1"]', (e) => e.textContent);
+  check('the dialog claims nothing before the PDF is written', claimed === '', claimed);
+  const said = await saidIn(page, 'MatomeSet');
   if (fs.existsSync(path.join(webFolder, 'pdf_pages.js'))) {
-    const deadline = Date.now() + 120000;
-    let pdf = [];
-    while (pdf.length === 0 && Date.now() < deadline) {
-      await new Promise((resolve) => setTimeout(resolve, 200));
-      pdf = fs.readdirSync(folder).filter((f) => f.endsWith('.pdf'));
-    }
+    const pdf = fs.readdirSync(folder).filter((f) => f.endsWith('.pdf'));
     check('a PDF is downloaded', pdf.length === 1, fs.readdirSync(folder).join(', '));
+    check('the dialog says the PDF is saved', said === '5枚（10ページ）をPDFに保存しました。', said);
     if (pdf.length === 1) {
       const text = execFileSync('pdftotext', [path.join(folder, pdf[0]), '-']).toString('utf8');
       // pdftotext breaks a line at a wide space: the names are compared without spaces.
@@ -274,14 +282,41 @@ async function classSetToPdf(browser, origin) {
       check('the PDF has every name', names.every((name) => bare(text).includes(bare(name))));
     }
   } else {
-    await page.waitForFunction(() => !document.getElementById('notice').hidden &&
-      document.getElementById('notice').textContent.includes('PDF'), { timeout: 60000 })
-      .catch(() => {});
-    const notice = await page.$eval('#notice', (e) => e.textContent);
-    check('without its PDF writer the page says so', notice.includes('PDF'), notice);
+    check('without its PDF writer the dialog says so', said.startsWith('PDFを作れませんでした'),
+      said);
   }
   await page.close();
   fs.rmSync(folder, { recursive: true, force: true });
+}
+
+// A PDF stopped with 中止, or whose writing fails, is no PDF saved: the window says which, in the
+// desktop's words. The writer's worker is stood in for, so that neither depends on timing.
+async function pdfOutcomesAreTold(browser, origin) {
+  const cases = [
+    { label: 'stopped with 中止', worker: 'silent', said: '「中止」したので、PDFは作っていません。' },
+    { label: 'failed', worker: 'failing', said: 'PDFを作れませんでした（壊れた頁）。' },
+  ];
+  for (const { label, worker, said } of cases) {
+    const page = await openPage(browser, `${origin}/?seed=8`);
+    await page.evaluate((kind) => {
+      window.Worker = class {
+        postMessage() {
+          if (kind === 'failing') setTimeout(() => this.onmessage({ data: { error: '壊れた頁' } }));
+        }
+        terminate() {}
+      };
+    }, worker);
+    for (const control of ['KazuSet.Command1', 'Tavimo.ItemFill', 'Tavimo.ItemPdf']) {
+      await page.click(`[data-control="${control}"]`);
+    }
+    if (worker === 'silent') {
+      await page.waitForSelector('#progress:not([hidden])', { timeout: 60000 });
+      await page.click('#progress-stop');
+    }
+    const told = await saidIn(page, 'Tavimo');
+    check(`a PDF ${label} is told`, told === said, told);
+    await page.close();
+  }
 }
 
 // 「印刷プレビュー」 shows the output's pages inside the page, and Esc closes them; 「印刷」 hands the
@@ -359,6 +394,7 @@ async function main() {
     await onlyItsOwnFiles(browser, origin);
     await namesFromAFile(browser, origin);
     await classSetToPdf(browser, origin);
+    await pdfOutcomesAreTold(browser, origin);
     await tapsAreClicks(browser, origin);
     await previewAndPrint(browser, origin);
     await worksOffline(browser, origin);
