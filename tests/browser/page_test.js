@@ -253,7 +253,7 @@ async function saidIn(page, window) {
 }
 
 // 「PDFに保存…」 of a class set from names: with the PDF writer in the page, a PDF is downloaded
-// with every name in its text, and only then does the dialog say it is saved; without it, the
+// with the command line's text, and only then does the dialog say it is saved; without it, the
 // dialog says it could not be made.
 async function classSetToPdf(browser, origin) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tavimo-download-'));
@@ -272,21 +272,45 @@ async function classSetToPdf(browser, origin) {
   check('the dialog claims nothing before the PDF is written', claimed === '', claimed);
   const said = await saidIn(page, 'MatomeSet');
   if (fs.existsSync(path.join(webFolder, 'pdf_pages.js'))) {
-    const pdf = fs.readdirSync(folder).filter((f) => f.endsWith('.pdf'));
+    // The browser may still be writing the download when the page has handed it over.
+    const deadline = Date.now() + 60000;
+    let pdf = [];
+    while (pdf.length === 0 && Date.now() < deadline) {
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      pdf = fs.readdirSync(folder).filter((f) => f.endsWith('.pdf'));
+    }
     check('a PDF is downloaded', pdf.length === 1, fs.readdirSync(folder).join(', '));
     check('the dialog says the PDF is saved', said === '5枚（10ページ）をPDFに保存しました。', said);
-    if (pdf.length === 1) {
-      const text = execFileSync('pdftotext', [path.join(folder, pdf[0]), '-']).toString('utf8');
-      // pdftotext breaks a line at a wide space: the names are compared without spaces.
-      const bare = (words) => words.replace(/[\s\u3000]/g, '');
-      check('the PDF has every name', names.every((name) => bare(text).includes(bare(name))));
-    }
+    if (pdf.length === 1) sameAsTheCommandLine(path.join(folder, pdf[0]), names, folder);
   } else {
     check('without its PDF writer the dialog says so', said.startsWith('PDFを作れませんでした'),
       said);
   }
   await page.close();
   fs.rmSync(folder, { recursive: true, force: true });
+}
+
+// The class set's PDF (three-digit additions, the names given) holds the text `tavimo-cli make`
+// writes for the same settings, names and seed, in one embedded face, a subset. The dialog draws
+// its seed from the page's random source (?seed=N) when it opens; every sheet's code carries it.
+function sameAsTheCommandLine(file, names, folder) {
+  const text = execFileSync('pdftotext', [file, '-']).toString('utf8');
+  const code = text.split('\n').find((line) => /^[0-9A-Z]{4}(-[0-9A-Z]{1,4}){3}$/.test(line));
+  check('the sheets carry their code', code !== undefined, text.slice(0, 200));
+  if (code === undefined) return;
+  const { seed } = JSON.parse(execFileSync(nativeCli, ['make', '--code', code, '--json']));
+  const namesFile = path.join(folder, 'names.txt');
+  fs.writeFileSync(namesFile, `${names.join('\n')}\n`);
+  const made = path.join(folder, 'made.pdf');
+  // 宿　題: the settings dialog's title, which the test leaves as it is.
+  execFileSync(nativeCli, ['make', '--digits', '3-3', '--title', '宿\u3000題',
+    '--names', namesFile, '--seed', String(seed), '-o', made]);
+  const expected = execFileSync('pdftotext', [made, '-']).toString('utf8');
+  check('the PDF has the text of tavimo-cli make', text === expected,
+    `seed ${seed}:\n${text.slice(0, 300)}\n${expected.slice(0, 300)}`);
+  const faces = execFileSync('pdffonts', [file]).toString('utf8').trim().split('\n').slice(2);
+  const subset = faces.length === 1 && /^[A-Z]{6}\+\S+\s.*\byes\s+yes\s+yes\b/.test(faces[0]);
+  check('one face, embedded as a subset', subset, faces.join(' | '));
 }
 
 // A PDF stopped with 中止, or whose writing fails, is no PDF saved: the window says which, in the
