@@ -273,15 +273,10 @@ async function classSetToPdf(browser, origin) {
   const said = await saidIn(page, 'MatomeSet');
   if (fs.existsSync(path.join(webFolder, 'pdf_pages.js'))) {
     // The browser may still be writing the download when the page has handed it over.
-    const deadline = Date.now() + 60000;
-    let pdf = [];
-    while (pdf.length === 0 && Date.now() < deadline) {
-      await new Promise((resolve) => setTimeout(resolve, 200));
-      pdf = fs.readdirSync(folder).filter((f) => f.endsWith('.pdf'));
-    }
-    check('a PDF is downloaded', pdf.length === 1, fs.readdirSync(folder).join(', '));
+    const pdf = await downloadedPdf(folder);
+    check('a PDF is downloaded', pdf !== undefined, fs.readdirSync(folder).join(', '));
     check('the dialog says the PDF is saved', said === '5枚（10ページ）をPDFに保存しました。', said);
-    if (pdf.length === 1) sameAsTheCommandLine(path.join(folder, pdf[0]), names, folder);
+    if (pdf !== undefined) sameAsTheCommandLine(pdf, names, folder);
   } else {
     check('without its PDF writer the dialog says so', said.startsWith('PDFを作れませんでした'),
       said);
@@ -308,9 +303,57 @@ function sameAsTheCommandLine(file, names, folder) {
   const expected = execFileSync('pdftotext', [made, '-']).toString('utf8');
   check('the PDF has the text of tavimo-cli make', text === expected,
     `seed ${seed}:\n${text.slice(0, 300)}\n${expected.slice(0, 300)}`);
+  checkOneSubsetFace(file);
+}
+
+// Waits for the one PDF the browser downloads into folder; its name, or undefined.
+async function downloadedPdf(folder) {
+  const deadline = Date.now() + 120000;
+  let pdf = [];
+  while (pdf.length === 0 && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    pdf = fs.readdirSync(folder).filter((f) => f.endsWith('.pdf'));
+  }
+  return pdf.length === 1 ? path.join(folder, pdf[0]) : undefined;
+}
+
+// The worked key of a column sheet of divisions, saved from the page, holds the lines of text of
+// the native driver's print of it, in one embedded face, a subset.
+async function workedKeyAgainstTheDriver(browser, origin) {
+  if (!fs.existsSync(path.join(webFolder, 'pdf_pages.js'))) return;
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tavimo-key-'));
+  const lines = ['click KazuSet.Command2', 'click KazuSet2.Option7', 'click KazuSet2.Option15',
+    'click KazuSet2.Command1', 'click Tavimo2.ItemFill', 'click Tavimo2.ItemKey'];
+  const page = await openPage(browser, `${origin}/?seed=7`);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  await playThroughPage(page, lines);
+  const file = await downloadedPdf(folder);
+  check('the worked key is downloaded', file !== undefined, fs.readdirSync(folder).join(', '));
+  if (file !== undefined) {
+    const printed = path.join(folder, 'driver');
+    fs.mkdirSync(printed);
+    const script = path.join(folder, 'key.tavimo');
+    fs.writeFileSync(script, `${lines.join('\n')}\n`);
+    execFileSync(nativeCli, ['run', '--seed', '7', '--print-to', printed, script]);
+    // pdftotext reads the two writers' pages in another order: their lines are compared as a
+    // sorted list.
+    const sortedLines = (pdf) => execFileSync('pdftotext', [pdf, '-']).toString('utf8')
+      .split('\n').filter((line) => line.trim() !== '').sort().join('\n');
+    const mine = sortedLines(file);
+    const expected = sortedLines(path.join(printed, 'print-001.pdf'));
+    check('the worked key has the lines of the driver\'s', mine === expected,
+      `${mine.slice(0, 300)}\n${expected.slice(0, 300)}`);
+    checkOneSubsetFace(file);
+  }
+  await page.close();
+  fs.rmSync(folder, { recursive: true, force: true });
+}
+
+function checkOneSubsetFace(file) {
   const faces = execFileSync('pdffonts', [file]).toString('utf8').trim().split('\n').slice(2);
   const subset = faces.length === 1 && /^[A-Z]{6}\+\S+\s.*\byes\s+yes\s+yes\b/.test(faces[0]);
-  check('one face, embedded as a subset', subset, faces.join(' | '));
+  check(`${path.basename(file)}: one face, embedded as a subset`, subset, faces.join(' | '));
 }
 
 // A PDF stopped with 中止, or whose writing fails, is no PDF saved: the window says which, in the
@@ -419,6 +462,7 @@ async function main() {
     await namesFromAFile(browser, origin);
     await classSetToPdf(browser, origin);
     await pdfOutcomesAreTold(browser, origin);
+    await workedKeyAgainstTheDriver(browser, origin);
     await tapsAreClicks(browser, origin);
     await previewAndPrint(browser, origin);
     await worksOffline(browser, origin);
