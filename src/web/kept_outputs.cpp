@@ -60,26 +60,6 @@ ServiceResult KeepingPdfExport::Show(const PrintDocument& document) {
   return ServiceResult::Success();
 }
 
-ServiceResult KeepingDocumentSink::NewDocument(std::u16string_view face) {
-  face_ = face;
-  text_.clear();
-  return ServiceResult::Success();
-}
-
-ServiceResult KeepingDocumentSink::PasteText(std::u16string_view text) {
-  text_ = text;
-  return ServiceResult::Success();
-}
-
-ServiceResult KeepingDocumentSink::Show() {
-  KeptOutput document;
-  document.kind = KeptOutput::Kind::Document;
-  document.face = std::exchange(face_, {});
-  document.text = std::exchange(text_, {});
-  outputs_.push_back(std::move(document));
-  return ServiceResult::Success();
-}
-
 void OfferedFileChooser::Offer(std::string name, std::string bytes) {
   offered_ = true;
   name_ = std::move(name);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "output/document_services.h"
-#include "output/document_sink.h"
 #include "output/file_chooser.h"
 #include "output/print_sheet.h"
 #include "output/printer.h"
@@ -13,14 +12,11 @@
 namespace tavimo {
 
 // What the program handed to a platform service, kept for the page that runs it to show, print or
-// save: a document to print, to save as PDF or to preview, or a sheet transferred to the word
-// processor.
+// save: a document to print, to save as PDF or to preview.
 struct KeptOutput {
-  enum class Kind { Print, Pdf, Preview, Document };
+  enum class Kind { Print, Pdf, Preview };
   Kind kind = Kind::Print;
-  PrintDocument document;  // Print, Pdf, Preview
-  std::u16string face;     // Document: the face and text of the word processor's document
-  std::u16string text;
+  PrintDocument document;
 };
 
 // Every output of a run, in the order made.
@@ -54,19 +50,6 @@ class KeepingPdfExport final : public PdfExport, public PrintPreview {
 
  private:
   KeptOutputs& outputs_;
-};
-
-class KeepingDocumentSink final : public DocumentSink {
- public:
-  explicit KeepingDocumentSink(KeptOutputs& outputs) : outputs_(outputs) {}
-  ServiceResult NewDocument(std::u16string_view face) override;
-  ServiceResult PasteText(std::u16string_view text) override;
-  ServiceResult Show() override;
-
- private:
-  KeptOutputs& outputs_;
-  std::u16string face_;
-  std::u16string text_;
 };
 
 // The browser's file chooser runs before the action that reads the file: the page offers the file

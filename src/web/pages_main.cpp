@@ -1,6 +1,6 @@
 // tavimo-pages [--seed N] [SCRIPT]: plays a driver script (standard input without SCRIPT) in the
 // session a web page runs, and writes what the page would get, one JSON a line: the outputs made,
-// the pages of each output that has pages (on its own paper), and last the windows as forms. The
+// the pages of each output (on its own paper), and last the windows as forms. The
 // native and the WebAssembly builds must write the same lines.
 #include <charconv>
 #include <cstdint>
@@ -39,10 +39,7 @@ int Play(std::istream& script, std::optional<std::uint64_t> seed) {
   session.TakeDumps();
   std::cout << session.OutputsJson() << '\n';
   for (int output = 0; output < session.OutputCount(); ++output) {
-    // A transfer to the word processor has no pages.
-    if (const std::string pages = session.PagesJson(output); pages != "{}") {
-      std::cout << pages << '\n';
-    }
+    std::cout << session.PagesJson(output) << '\n';
   }
   std::cout << session.FormsJson() << '\n';
   return std::cout.flush() ? 0 : 1;

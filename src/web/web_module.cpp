@@ -5,6 +5,7 @@
 //   JSON.parse(session.forms());                     // web/forms_json.h
 //   JSON.parse(session.outputs());                   // WebSession::OutputsJson
 //   JSON.parse(session.pages(0, "", 0, -1));         // output/page_json.h
+//   session.endOutput(0, "written", "");              // or "stopped", or "failed" and why
 //   session.offerFile("names.csv", uint8Array);      // before the click that opens the chooser
 //   session.takeFileAsked();                         // the chooser a click found nothing offered
 //   to session.type("MatomeSet", "Text3", "a\r\nb");    // a box's whole text, many lines too
@@ -54,6 +55,9 @@ class Session {
     return session_.PagesJson(output, paper, first, count);
   }
   std::string OutputText(int output) const { return session_.OutputText(output); }
+  void EndOutput(int output, const std::string& outcome, const std::string& why) {
+    session_.EndOutput(output, tavimo::WebSession::PageOutcome(outcome, why));
+  }
   // The bytes come as a Uint8Array, copied in one go into the module's memory.
   void OfferFile(const std::string& name, const val& bytes) {
     std::string copy(bytes["length"].as<std::size_t>(), '\0');
@@ -112,6 +116,7 @@ EMSCRIPTEN_BINDINGS(tavimo) {
       .function("takeFileAsked", &Session::TakeFileAsked)
       .function("pages", &Session::Pages)
       .function("outputText", &Session::OutputText)
+      .function("endOutput", &Session::EndOutput)
       .function("offerFile", &Session::OfferFile)
       .function("type", &Session::Type);
   emscripten::function("fitClient", &FitClient);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 #include <utility>
+#include <variant>
 
 #include "core/json_writer.h"
 #include "core/sheet_text.h"
@@ -12,6 +13,7 @@
 #include "script/script_player.h"
 #include "script/script_target.h"
 #include "script/state_dump.h"
+#include "ui/output_messages.h"
 #include "web/forms_json.h"
 
 namespace tavimo {
@@ -32,8 +34,6 @@ std::string_view KindName(KeptOutput::Kind kind) {
       return "pdf";
     case KeptOutput::Kind::Preview:
       return "preview";
-    case KeptOutput::Kind::Document:
-      return "document";
   }
   return "print";
 }
@@ -44,13 +44,23 @@ std::optional<PaperSize> PaperNamed(std::string_view name) {
   return std::nullopt;
 }
 
+Control* StatusLineOf(Form* window) {
+  if (window == nullptr) return nullptr;
+  for (const Control& control : window->Controls()) {
+    if (control.kind == ControlKind::StatusBar) return &window->At(control.name);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 WebSession::WebSession(std::optional<std::uint64_t> seed, TwipSize screen) : random_(seed) {
   application_ = std::make_unique<Application>(random_.Source(), screen,
                                                PlatformServices{.printer = &printer_,
                                                                 .clipboard = &clipboard_,
-                                                                .documents = &documents_,
+                                                                // No word processor to hand a
+                                                                // document to: the user is told.
+                                                                .documents = nullptr,
                                                                 .pdf = &pdf_,
                                                                 .preview = &pdf_,
                                                                 .documentPrinter = &printer_,
@@ -63,9 +73,40 @@ WebSession::~WebSession() = default;
 std::string WebSession::Play(std::string_view line) {
   std::ostringstream dumps;
   ScriptStage stage{*application_, *application_, dumps, [this] { return Record(); }};
+  const std::size_t outputsBefore = outputs_.size();
   std::optional<std::string> refused = PlayScriptLine(line, stage);
   dumps_ += dumps.str();
+  const std::variant<ScriptLine, std::string> parsed = ParseScriptLine(line);
+  if (const auto* played = std::get_if<ScriptLine>(&parsed)) {
+    AwaitNewPdfs(played->window, outputsBefore);
+  }
   return refused.value_or(std::string());
+}
+
+// The desktop says a PDF is saved once its file is written; the page writes it after the action,
+// so the window's message waits for the page's word.
+void WebSession::AwaitNewPdfs(std::string_view window, std::size_t outputsBefore) {
+  for (std::size_t i = outputsBefore; i < outputs_.size(); ++i) {
+    if (outputs_[i].kind != KeptOutput::Kind::Pdf) continue;
+    Control* status = StatusLineOf(application_->FindWindow(window));
+    awaited_[static_cast<int>(i)] = {std::string(window),
+                                     status ? std::exchange(status->text, {}) : std::u16string()};
+  }
+}
+
+void WebSession::EndOutput(int output, const ServiceResult& result) {
+  const auto awaited = awaited_.find(output);
+  if (awaited == awaited_.end()) return;
+  if (Control* status = StatusLineOf(application_->FindWindow(awaited->second.window))) {
+    status->text = OutputMessage(result, Output::PdfFile, awaited->second.done);
+  }
+  awaited_.erase(awaited);
+}
+
+ServiceResult WebSession::PageOutcome(std::string_view outcome, std::string_view why) {
+  if (outcome == "written") return ServiceResult::Success();
+  if (outcome == "stopped") return ServiceResult::Stopped();
+  return ServiceResult::Failed(Joined({u"PDFを作れませんでした（", FromUtf8(why), u"）。"}));
 }
 
 std::string WebSession::Type(std::string_view window, std::string_view control,
@@ -89,7 +130,6 @@ std::string WebSession::DumpJson() const {
 OutputRecord WebSession::Record() const {
   OutputRecord record{clipboard_.Text(), 0, 0};
   for (const KeptOutput& output : outputs_) {
-    if (output.kind == KeptOutput::Kind::Document) ++record.documents;
     if (output.kind == KeptOutput::Kind::Print || output.kind == KeptOutput::Kind::Pdf) {
       ++record.printed;
     }
@@ -135,16 +175,8 @@ std::string WebSession::OutputsJson() {
   for (std::size_t i = 0; i < outputs_.size(); ++i) {
     if (i > 0) json.Raw(",");
     const KeptOutput& output = outputs_[i];
-    if (pageCounts_.size() == i && output.kind == KeptOutput::Kind::Document) {
-      pageCounts_.push_back(0);
-    }
     JsonObject object(json);
     object.Key("kind").String(KindName(output.kind));
-    if (output.kind == KeptOutput::Kind::Document) {
-      object.Key("face").String(output.face);
-      object.Key("text").String(output.text);
-      continue;
-    }
     object.Key("title").String(output.document.title);
     if (output.document.paper) {
       object.Key("paper").String(*output.document.paper == PaperSize::B5 ? "b5" : "a4");
@@ -172,10 +204,7 @@ const WebSession::Laid& WebSession::LaidOut(int output, std::optional<PaperSize>
 }
 
 std::string WebSession::PagesJson(int output, std::string_view paper, int first, int count) {
-  if (output < 0 || static_cast<std::size_t>(output) >= outputs_.size() ||
-      outputs_[static_cast<std::size_t>(output)].kind == KeptOutput::Kind::Document) {
-    return "{}";
-  }
+  if (output < 0 || static_cast<std::size_t>(output) >= outputs_.size()) return "{}";
   const Laid& laid = LaidOut(output, PaperNamed(paper));
   const std::vector<Page>& pages = laid.document.pages;
   const auto size = static_cast<int>(pages.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/random_source.h"
 #include "output/memory_clipboard.h"
 #include "output/print_document.h"
+#include "output/service_result.h"
 #include "script/state_dump.h"
 #include "ui/application.h"
 #include "web/kept_outputs.h"
@@ -51,11 +53,16 @@ class WebSession {
   // browser's chooser with and play the action again with the file; else empty. Asked once.
   std::string TakeFileAsked();
 
-  // What the program has printed, saved, previewed or transferred, in order, as one line of JSON:
-  // [{"kind":"print"|"pdf"|"preview"|"document","title":"…","paper":"a4"|"b5"|null,
-  //   "pages":N (documents to print: on their own paper, A4 when they ask for none),
-  //   "face":"…","text":"…" (a transfer: the word processor's document)},…]
+  // What the program has printed, saved or previewed, in order, as one line of JSON:
+  // [{"kind":"print"|"pdf"|"preview","title":"…","paper":"a4"|"b5"|null,
+  //   "pages":N (on the document's own paper, A4 when it asks for none)},…]
   std::string OutputsJson();
+  // The page has made a PDF output into a file, or not: the window that asked for it says so in
+  // its status line as the desktop's does once its file is written (a PDF the page has yet to
+  // make claims nothing). Nothing for an output that awaits no word.
+  void EndOutput(int output, const ServiceResult& result);
+  // The page's word on a PDF: "written", "stopped" (中止), or else it failed, for the reason why.
+  static ServiceResult PageOutcome(std::string_view outcome, std::string_view why);
   int OutputCount() const { return static_cast<int>(outputs_.size()); }
   // Pages [first, first + count) of an output (count < 0: to the end), laid out on the paper given
   // ("a4", "b5") or, when that is empty, on the document's own (A4 when it asks for none), as
@@ -66,20 +73,26 @@ class WebSession {
 
  private:
   struct Laid;
+  // A PDF the page is to write, and what the window that asked for it says once it is written.
+  struct AwaitedPdf {
+    std::string window;
+    std::u16string done;
+  };
   OutputRecord Record() const;
+  void AwaitNewPdfs(std::string_view window, std::size_t outputsBefore);
   const Laid& LaidOut(int output, std::optional<PaperSize> paper);
 
   RunRandom random_;
   KeptOutputs outputs_;
   KeepingPrinter printer_{outputs_};
   KeepingPdfExport pdf_{outputs_};
-  KeepingDocumentSink documents_{outputs_};
   MemoryClipboard clipboard_;
   OfferedFileChooser files_;
   std::unique_ptr<Application> application_;
   std::string dumps_;
   std::unique_ptr<Laid> laid_;           // the last output laid out, kept for its next pages
   std::vector<std::size_t> pageCounts_;  // of the outputs counted so far, on their own paper
+  std::map<int, AwaitedPdf> awaited_;
 };
 
 }  // namespace tavimo

@@ -244,8 +244,17 @@ async function namesFromAFile(browser, origin) {
   fs.rmSync(folder, { recursive: true, force: true });
 }
 
+// The status line of a window as the page shows it, once it says something.
+async function saidIn(page, window) {
+  const selector = `[data-control="${window}.StatusBar1"]`;
+  await page.waitForFunction((s) => document.querySelector(s).textContent !== '',
+    { timeout: 120000 }, selector).catch(() => {});
+  return page.$eval(selector, (e) => e.textContent);
+}
+
 // 「PDFに保存…」 of a class set from names: with the PDF writer in the page, a PDF is downloaded
-// with every name in its text; without it, the page says so.
+// with the command line's text, and only then does the dialog say it is saved; without it, the
+// dialog says it could not be made.
 async function classSetToPdf(browser, origin) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tavimo-download-'));
   const page = await openPage(browser, `${origin}/?seed=4`);
@@ -259,29 +268,122 @@ async function classSetToPdf(browser, origin) {
   await page.evaluate((text) => window.tavimoPage.type('MatomeSet', 'Text3', text),
     names.join('\r\n'));
   await page.click('[data-control="MatomeSet.Command5"]');
+  const claimed = await page.$eval('[data-control="MatomeSet.StatusBar1"]', (e) => e.textContent);
+  check('the dialog claims nothing before the PDF is written', claimed === '', claimed);
+  const said = await saidIn(page, 'MatomeSet');
   if (fs.existsSync(path.join(webFolder, 'pdf_pages.js'))) {
-    const deadline = Date.now() + 120000;
-    let pdf = [];
-    while (pdf.length === 0 && Date.now() < deadline) {
-      await new Promise((resolve) => setTimeout(resolve, 200));
-      pdf = fs.readdirSync(folder).filter((f) => f.endsWith('.pdf'));
-    }
-    check('a PDF is downloaded', pdf.length === 1, fs.readdirSync(folder).join(', '));
-    if (pdf.length === 1) {
-      const text = execFileSync('pdftotext', [path.join(folder, pdf[0]), '-']).toString('utf8');
-      // pdftotext breaks a line at a wide space: the names are compared without spaces.
-      const bare = (words) => words.replace(/[\s\u3000]/g, '');
-      check('the PDF has every name', names.every((name) => bare(text).includes(bare(name))));
-    }
+    // The browser may still be writing the download when the page has handed it over.
+    const pdf = await downloadedPdf(folder);
+    check('a PDF is downloaded', pdf !== undefined, fs.readdirSync(folder).join(', '));
+    check('the dialog says the PDF is saved', said === '5枚（10ページ）をPDFに保存しました。', said);
+    if (pdf !== undefined) sameAsTheCommandLine(pdf, names, folder);
   } else {
-    await page.waitForFunction(() => !document.getElementById('notice').hidden &&
-      document.getElementById('notice').textContent.includes('PDF'), { timeout: 60000 })
-      .catch(() => {});
-    const notice = await page.$eval('#notice', (e) => e.textContent);
-    check('without its PDF writer the page says so', notice.includes('PDF'), notice);
+    check('without its PDF writer the dialog says so', said.startsWith('PDFを作れませんでした'),
+      said);
   }
   await page.close();
   fs.rmSync(folder, { recursive: true, force: true });
+}
+
+// The class set's PDF (three-digit additions, the names given) holds the text `tavimo-cli make`
+// writes for the same settings, names and seed, in one embedded face, a subset. The dialog draws
+// its seed from the page's random source (?seed=N) when it opens; every sheet's code carries it.
+function sameAsTheCommandLine(file, names, folder) {
+  const text = execFileSync('pdftotext', [file, '-']).toString('utf8');
+  const code = text.split('\n').find((line) => /^[0-9A-Z]{4}(-[0-9A-Z]{1,4}){3}$/.test(line));
+  check('the sheets carry their code', code !== undefined, text.slice(0, 200));
+  if (code === undefined) return;
+  const { seed } = JSON.parse(execFileSync(nativeCli, ['make', '--code', code, '--json']));
+  const namesFile = path.join(folder, 'names.txt');
+  fs.writeFileSync(namesFile, `${names.join('\n')}\n`);
+  const made = path.join(folder, 'made.pdf');
+  // 宿　題: the settings dialog's title, which the test leaves as it is.
+  execFileSync(nativeCli, ['make', '--digits', '3-3', '--title', '宿\u3000題',
+    '--names', namesFile, '--seed', String(seed), '-o', made]);
+  const expected = execFileSync('pdftotext', [made, '-']).toString('utf8');
+  check('the PDF has the text of tavimo-cli make', text === expected,
+    `seed ${seed}:\n${text.slice(0, 300)}\n${expected.slice(0, 300)}`);
+  checkOneSubsetFace(file);
+}
+
+// Waits for the one PDF the browser downloads into folder; its name, or undefined.
+async function downloadedPdf(folder) {
+  const deadline = Date.now() + 120000;
+  let pdf = [];
+  while (pdf.length === 0 && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    pdf = fs.readdirSync(folder).filter((f) => f.endsWith('.pdf'));
+  }
+  return pdf.length === 1 ? path.join(folder, pdf[0]) : undefined;
+}
+
+// The worked key of a column sheet of divisions, saved from the page, holds the lines of text of
+// the native driver's print of it, in one embedded face, a subset.
+async function workedKeyAgainstTheDriver(browser, origin) {
+  if (!fs.existsSync(path.join(webFolder, 'pdf_pages.js'))) return;
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tavimo-key-'));
+  const lines = ['click KazuSet.Command2', 'click KazuSet2.Option7', 'click KazuSet2.Option15',
+    'click KazuSet2.Command1', 'click Tavimo2.ItemFill', 'click Tavimo2.ItemKey'];
+  const page = await openPage(browser, `${origin}/?seed=7`);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  await playThroughPage(page, lines);
+  const file = await downloadedPdf(folder);
+  check('the worked key is downloaded', file !== undefined, fs.readdirSync(folder).join(', '));
+  if (file !== undefined) {
+    const printed = path.join(folder, 'driver');
+    fs.mkdirSync(printed);
+    const script = path.join(folder, 'key.tavimo');
+    fs.writeFileSync(script, `${lines.join('\n')}\n`);
+    execFileSync(nativeCli, ['run', '--seed', '7', '--print-to', printed, script]);
+    // pdftotext reads the two writers' pages in another order: their lines are compared as a
+    // sorted list.
+    const sortedLines = (pdf) => execFileSync('pdftotext', [pdf, '-']).toString('utf8')
+      .split('\n').filter((line) => line.trim() !== '').sort().join('\n');
+    const mine = sortedLines(file);
+    const expected = sortedLines(path.join(printed, 'print-001.pdf'));
+    check('the worked key has the lines of the driver\'s', mine === expected,
+      `${mine.slice(0, 300)}\n${expected.slice(0, 300)}`);
+    checkOneSubsetFace(file);
+  }
+  await page.close();
+  fs.rmSync(folder, { recursive: true, force: true });
+}
+
+function checkOneSubsetFace(file) {
+  const faces = execFileSync('pdffonts', [file]).toString('utf8').trim().split('\n').slice(2);
+  const subset = faces.length === 1 && /^[A-Z]{6}\+\S+\s.*\byes\s+yes\s+yes\b/.test(faces[0]);
+  check(`${path.basename(file)}: one face, embedded as a subset`, subset, faces.join(' | '));
+}
+
+// A PDF stopped with 中止, or whose writing fails, is no PDF saved: the window says which, in the
+// desktop's words. The writer's worker is stood in for, so that neither depends on timing.
+async function pdfOutcomesAreTold(browser, origin) {
+  const cases = [
+    { label: 'stopped with 中止', worker: 'silent', said: '「中止」したので、PDFは作っていません。' },
+    { label: 'failed', worker: 'failing', said: 'PDFを作れませんでした（壊れた頁）。' },
+  ];
+  for (const { label, worker, said } of cases) {
+    const page = await openPage(browser, `${origin}/?seed=8`);
+    await page.evaluate((kind) => {
+      window.Worker = class {
+        postMessage() {
+          if (kind === 'failing') setTimeout(() => this.onmessage({ data: { error: '壊れた頁' } }));
+        }
+        terminate() {}
+      };
+    }, worker);
+    for (const control of ['KazuSet.Command1', 'Tavimo.ItemFill', 'Tavimo.ItemPdf']) {
+      await page.click(`[data-control="${control}"]`);
+    }
+    if (worker === 'silent') {
+      await page.waitForSelector('#progress:not([hidden])', { timeout: 60000 });
+      await page.click('#progress-stop');
+    }
+    const told = await saidIn(page, 'Tavimo');
+    check(`a PDF ${label} is told`, told === said, told);
+    await page.close();
+  }
 }
 
 // 「印刷プレビュー」 shows the output's pages inside the page, and Esc closes them; 「印刷」 hands the
@@ -359,6 +461,8 @@ async function main() {
     await onlyItsOwnFiles(browser, origin);
     await namesFromAFile(browser, origin);
     await classSetToPdf(browser, origin);
+    await pdfOutcomesAreTold(browser, origin);
+    await workedKeyAgainstTheDriver(browser, origin);
     await tapsAreClicks(browser, origin);
     await previewAndPrint(browser, origin);
     await worksOffline(browser, origin);

@@ -39,9 +39,7 @@ function played(tavimo, seed, lines) {
 // What tavimo-pages writes: the outputs, each output's pages, the forms.
 function pagesLines(session) {
   const lines = [session.outputs()];
-  JSON.parse(lines[0]).forEach((output, index) => {
-    if (output.kind !== 'document') lines.push(session.pages(index, '', 0, -1));
-  });
+  JSON.parse(lines[0]).forEach((output, index) => lines.push(session.pages(index, '', 0, -1)));
   lines.push(session.forms());
   return lines.join('\n') + '\n';
 }

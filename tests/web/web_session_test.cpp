@@ -22,9 +22,8 @@ TEST(WebSession, KeepsEveryOutputForThePageInOrder) {
   PlayAll(session, {"click Tavimo.Command1", "click Tavimo.ItemPdf", "click Tavimo.ItemPreview",
                     "click Tavimo.ItemMon"});
   const std::string outputs = session.OutputsJson();
-  EXPECT_EQ(session.OutputCount(), 4);
-  for (const char* kind : {"\"kind\":\"print\"", "\"kind\":\"pdf\"", "\"kind\":\"preview\"",
-                           "\"kind\":\"document\""}) {
+  EXPECT_EQ(session.OutputCount(), 3);
+  for (const char* kind : {"\"kind\":\"print\"", "\"kind\":\"pdf\"", "\"kind\":\"preview\""}) {
     EXPECT_NE(outputs.find(kind), std::string::npos) << kind << " in " << outputs;
   }
   // The print job is the problem sheet alone; the PDF both sheets, a page each.
@@ -34,12 +33,71 @@ TEST(WebSession, KeepsEveryOutputForThePageInOrder) {
   EXPECT_NE(outputs.find("\"kind\":\"pdf\",\"title\":\"\",\"paper\":null,\"pages\":2"),
             std::string::npos)
       << outputs;
-  EXPECT_EQ(session.PagesJson(3), "{}");  // a transfer has no pages
-  EXPECT_EQ(session.PagesJson(4), "{}");
+  EXPECT_EQ(session.PagesJson(3), "{}");
   EXPECT_EQ(session.PagesJson(-1), "{}");
-  // The dump counts them as the driver's does.
+  // The page has no word processor: the transfer says it could not be done, as the desktop's
+  // does without one, and hands nothing over.
   const std::string dump = session.DumpJson();
-  EXPECT_NE(dump.find("\"printed\":2,\"documents\":1"), std::string::npos);
+  EXPECT_NE(dump.find("ワープロへ転送できませんでした"), std::string::npos);
+  EXPECT_NE(dump.find("\"printed\":2,\"documents\":0"), std::string::npos);
+}
+
+// A PDF is written by the page after the action: the window claims nothing until the page says
+// how it went, then says it as the desktop does once its save has returned.
+TEST(WebSession, TellsThePagesOutcomeOfAPdfInTheWindowThatAskedForIt) {
+  struct Case {
+    const char* outcome;
+    const char* why;
+    std::string window;
+    std::vector<std::string> lines;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"written", "", "Tavimo", {"click Tavimo.ItemPdf"}, "問題と解答をPDFに保存しました。"},
+      {"stopped",
+       "",
+       "Tavimo",
+       {"click Tavimo.ItemPdf"},
+       "「中止」したので、PDFは作っていません。"},
+      {"failed",
+       "メモリが足りません",
+       "Tavimo",
+       {"click Tavimo.ItemPdf"},
+       "PDFを作れませんでした（メモリが足りません）。"},
+      {"written",
+       "",
+       "MatomeSet",
+       {"click MatomeSet.Command5"},
+       "2枚（4ページ）をPDFに保存しました。"},
+      {"stopped",
+       "",
+       "MatomeSet",
+       {"click MatomeSet.Command5"},
+       "「中止」したので、PDFは作っていません。"},
+  };
+  for (const Case& each : cases) {
+    WebSession session(7);
+    PlayAll(session, kFullNormalSheet);
+    if (each.window == "MatomeSet") {
+      PlayAll(session, {"click Tavimo.ItemSet", "click MatomeSet.Option2"});
+      ASSERT_EQ(session.Type("MatomeSet", "Text3", "青木\r\n井上"), "");
+    }
+    PlayAll(session, each.lines);
+    const std::string status = "\"StatusBar1\":{\"enabled\":true,\"text\":\"";
+    const std::string window = "\"name\":\"" + each.window + "\"";
+    const auto statusOf = [&] {
+      const std::string dump = session.DumpJson();
+      const std::size_t at = dump.find(status, dump.find(window));
+      return dump.substr(at + status.size(),
+                         dump.find('"', at + status.size()) - at - status.size());
+    };
+    EXPECT_EQ(statusOf(), "") << each.outcome << " " << each.window;
+    session.EndOutput(0, WebSession::PageOutcome(each.outcome, each.why));
+    EXPECT_EQ(statusOf(), each.said) << each.outcome << " " << each.window;
+    // The word counts once: a later word on the same output changes nothing.
+    session.EndOutput(0, WebSession::PageOutcome("failed", "later"));
+    EXPECT_EQ(statusOf(), each.said);
+  }
 }
 
 TEST(WebSession, GivesPagesOnThePaperAskedForAndInRanges) {

@@ -29,7 +29,7 @@ class Page {
       blur: (window, control) => this.play(`blur ${window}.${control}`),
       close: (window) => this.play(`close ${window}`),
     });
-    this.outputs = new OutputsView(tavimo, this.session, tell);
+    this.outputs = new OutputsView(tavimo, this.session, tell, () => this.refresh());
     document.addEventListener('keydown', (event) => {
       if (this.outputs.key(event) || this.view.key(event)) event.preventDefault();
     });

@@ -1,6 +1,6 @@
-// What the program printed, saved, previewed or transferred, handed to the browser once the action
-// is over: the pages shown inside the page, the browser's print dialog on them, a PDF or a
-// document downloaded. Nothing leaves the device.
+// What the program printed, saved or previewed, handed to the browser once the action is over: the
+// pages shown inside the page, the browser's print dialog on them, a PDF downloaded, whose outcome
+// the session is told. Nothing leaves the device.
 import { drawPage } from './page_drawing.js';
 
 // Pages are fetched and drawn this many at a time, so that a long class set keeps the page
@@ -28,10 +28,12 @@ function nextPaint() {
 }
 
 export class OutputsView {
-  constructor(tavimo, session, tell) {
+  // redraw: draws the windows again, once a window has said how an output went.
+  constructor(tavimo, session, tell, redraw) {
     this.tavimo = tavimo;
     this.session = session;
     this.tell = tell;
+    this.redraw = redraw;
     this.seen = 0;
     this.queue = Promise.resolve();
     this.progress = document.getElementById('progress');
@@ -83,33 +85,38 @@ export class OutputsView {
         if (pages) this.print(pages);
         break;
       }
-      case 'pdf': {
-        const pages = await this.pagesOf(index, output);
-        if (!pages) break;
-        const { pdfBytes, stopPdf } = await import('./output_pdf.js');
-        // Writing a long set's PDF takes a while: it can be stopped, and leaves no file then.
-        this.showProgress(null, output.pages, 'PDFを作っています…', stopPdf);
-        const bytes = await pdfBytes(pages.runs, output.title).finally(() => {
-          this.progress.hidden = true;
-        });
-        if (bytes === null) {
-          this.tell('中止しました。');
-          break;
-        }
-        download(bytes, this.tavimo.fileNameFor(output.title, '.pdf'), 'application/pdf');
-        break;
-      }
-      case 'document':
-        this.tell('Wordへの転送は、このページではまだできません。');
+      case 'pdf':
+        this.session.endOutput(index, ...(await this.savePdf(index, output)));
+        this.redraw();
         break;
       default:
         break;
     }
   }
 
+  // Writes and downloads the PDF of an output; how it went, for the window that asked for it to
+  // say: ['written', ''], ['stopped', ''] or ['failed', why].
+  async savePdf(index, output) {
+    try {
+      const pages = await this.pagesOf(index, output, false);
+      if (!pages) return ['stopped', ''];
+      const { pdfBytes, stopPdf } = await import('./output_pdf.js');
+      // Writing a long set's PDF takes a while: it can be stopped, and leaves no file then.
+      this.showProgress(null, output.pages, 'PDFを作っています…', stopPdf);
+      const bytes = await pdfBytes(pages.runs, output.title).finally(() => {
+        this.progress.hidden = true;
+      });
+      if (bytes === null) return ['stopped', ''];
+      download(bytes, this.tavimo.fileNameFor(output.title, '.pdf'), 'application/pdf');
+      return ['written', ''];
+    } catch (error) {
+      return ['failed', String(error.message || error)];
+    }
+  }
+
   // The output's pages on its own paper, fetched a few at a time with the progress shown; null
-  // when the user stopped.
-  async pagesOf(index, output) {
+  // when the user stopped (which the page says unless told is false).
+  async pagesOf(index, output, told = true) {
     const runs = [];
     this.stopped = false;
     const long = output.pages > PAGES_AT_A_TIME;
@@ -124,7 +131,7 @@ export class OutputsView {
     }
     this.progress.hidden = true;
     if (this.stopped) {
-      this.tell('中止しました。');
+      if (told) this.tell('中止しました。');
       return null;
     }
     if (runs.length === 0) runs.push(JSON.parse(this.session.pages(index, '', 0, 0)));
