@@ -367,7 +367,7 @@ export class FormsView {
       case 'Label':
         element = document.createElement('div');
         element.className = 'label';
-        element.addEventListener('click', () => this.click(form.name, control.name, element));
+        element.addEventListener('click', () => this.actions.click(form.name, control.name));
         break;
       case 'CommandButton':
         element = document.createElement('button');
@@ -377,7 +377,7 @@ export class FormsView {
         if (control.graphical && control.backColor) {
           element.style.background = control.backColor;
         }
-        element.addEventListener('click', () => this.click(form.name, control.name, element));
+        element.addEventListener('click', () => this.actions.click(form.name, control.name));
         break;
       case 'OptionButton':
       case 'CheckBox':
@@ -389,7 +389,7 @@ export class FormsView {
         element.append(document.createElement('span'), document.createElement('span'));
         element.firstChild.className = 'mark';
         element.lastChild.className = 'text';
-        element.addEventListener('click', () => this.click(form.name, control.name, element));
+        element.addEventListener('click', () => this.actions.click(form.name, control.name));
         break;
       case 'Frame':
         element = document.createElement('div');
@@ -415,10 +415,6 @@ export class FormsView {
   // A press on a control leaves the box being typed in, as on the desktop, so that the box's
   // rules run before the click: browsers that keep the focus in the box on a click on a button
   // (Safari) are told so here; the others move the focus right after.
-  click(window, control, element) {
-    this.actions.click(window, control);
-  }
-
   static leaveBoxOnPress(element) {
     element.addEventListener('pointerdown', () => {
       const box = document.activeElement;
