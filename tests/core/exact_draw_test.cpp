@@ -63,40 +63,36 @@ struct NoPairCase {
   bool shortDivisor;
 };
 
-class SettingsWithoutAnyPair : public testing::TestWithParam<NoPairCase> {};
-
-TEST_P(SettingsWithoutAnyPair, AreRecognisedAndLeaveTheStateAlone) {
-  WorksheetState s = GetParam().settings;
-  const DrawRules rules{.divisorAtMostThreeDigits = GetParam().shortDivisor};
-  EXPECT_FALSE(AnyPairPasses(s, rules));
-  CountingClock clock;
-  RandomSource random(clock, 1);
-  s.OperandA = 12;
-  EXPECT_FALSE(DrawPassingPairExactly(s, random, rules));
-  EXPECT_EQ(s.OperandA, 12);
+TEST(SettingsWithoutAnyPair, AreRecognisedAndLeaveTheStateAlone) {
+  const NoPairCase cases[] = {
+      NoPairCase{"division_over_zero_alone",
+                 AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 0, 1), false},
+      NoPairCase{"carry_over_10_to_14", AppliedSettings(kOpAdd, kCarryRequired, kRangeFree, 10, 5),
+                 false},
+      NoPairCase{"no_carry_over_5_to_9", AppliedSettings(kOpAdd, kCarryNone, kRangeFree, 5, 5),
+                 false},
+      NoPairCase{"borrow_over_15_to_19",
+                 AppliedSettings(kOpSubtract, kCarryRequired, kRangeFree, 15, 5), false},
+      NoPairCase{"column_division_of_four_digit_numbers",
+                 AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 1000, 9000), true},
+      NoPairCase{"column_division_four_by_four", AppliedSettings(kOpDivide, kCarryMixed, 9, 1, 9),
+                 true},
+      NoPairCase{"subtraction_short_first", AppliedSettings(kOpSubtract, kCarryMixed, 1, 1, 9),
+                 false},
+      NoPairCase{"nothing_applied", AppliedSettings(kOpNone, kCarryMixed, kRangeFree, 1, 9),
+                 false}};
+  for (const NoPairCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorksheetState s = c.settings;
+    const DrawRules rules{.divisorAtMostThreeDigits = c.shortDivisor};
+    EXPECT_FALSE(AnyPairPasses(s, rules));
+    CountingClock clock;
+    RandomSource random(clock, 1);
+    s.OperandA = 12;
+    EXPECT_FALSE(DrawPassingPairExactly(s, random, rules));
+    EXPECT_EQ(s.OperandA, 12);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, SettingsWithoutAnyPair,
-    testing::Values(NoPairCase{"division_over_zero_alone",
-                               AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 0, 1), false},
-                    NoPairCase{"carry_over_10_to_14",
-                               AppliedSettings(kOpAdd, kCarryRequired, kRangeFree, 10, 5), false},
-                    NoPairCase{"no_carry_over_5_to_9",
-                               AppliedSettings(kOpAdd, kCarryNone, kRangeFree, 5, 5), false},
-                    NoPairCase{"borrow_over_15_to_19",
-                               AppliedSettings(kOpSubtract, kCarryRequired, kRangeFree, 15, 5),
-                               false},
-                    NoPairCase{"column_division_of_four_digit_numbers",
-                               AppliedSettings(kOpDivide, kCarryMixed, kRangeFree, 1000, 9000),
-                               true},
-                    NoPairCase{"column_division_four_by_four",
-                               AppliedSettings(kOpDivide, kCarryMixed, 9, 1, 9), true},
-                    NoPairCase{"subtraction_short_first",
-                               AppliedSettings(kOpSubtract, kCarryMixed, 1, 1, 9), false},
-                    NoPairCase{"nothing_applied",
-                               AppliedSettings(kOpNone, kCarryMixed, kRangeFree, 1, 9), false}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ExactDraw, AgreesWithEveryPairTestedOneByOneOnRandomSettings) {
   std::mt19937 pick(20261212);

@@ -25,34 +25,31 @@ struct RuleCase {
   bool passes;
 };
 
-class CarryAndBorrowRules : public testing::TestWithParam<RuleCase> {};
-
-TEST_P(CarryAndBorrowRules, JudgeThePairOnItsDigits) {
-  const RuleCase& c = GetParam();
-  WorksheetState s = AppliedSettings(c.opKind, c.carryMode);
-  s.OperandA = c.a;
-  s.OperandB = c.b;
-  SplitOperandDigits(s);
-  const bool passes = c.opKind == kOpAdd ? PassesCarryRule(s) : PassesBorrowRule(s);
-  EXPECT_EQ(passes, c.passes);
+TEST(CarryAndBorrowRules, JudgeThePairOnItsDigits) {
+  const RuleCase cases[] = {
+      RuleCase{"no_carry_23_45_passes", kOpAdd, kCarryNone, 23, 45, true},
+      RuleCase{"no_carry_25_45_fails", kOpAdd, kCarryNone, 25, 45, false},
+      RuleCase{"carry_23_45_fails", kOpAdd, kCarryRequired, 23, 45, false},
+      RuleCase{"carry_25_45_passes", kOpAdd, kCarryRequired, 25, 45, true},
+      RuleCase{"carry_7_15_passes", kOpAdd, kCarryRequired, 7, 15, true},
+      RuleCase{"carry_2_15_fails", kOpAdd, kCarryRequired, 2, 15, false},
+      RuleCase{"carry_in_thousands_passes", kOpAdd, kCarryRequired, 5000, 5000, true},
+      RuleCase{"no_carry_four_digits", kOpAdd, kCarryNone, 4321, 5678, true},
+      RuleCase{"borrow_52_38_passes", kOpSubtract, kCarryRequired, 52, 38, true},
+      RuleCase{"borrow_58_32_fails", kOpSubtract, kCarryRequired, 58, 32, false},
+      RuleCase{"no_borrow_equal_passes", kOpSubtract, kCarryNone, 77, 77, true},
+      RuleCase{"no_borrow_1000_999_fails", kOpSubtract, kCarryNone, 1000, 999, false},
+      RuleCase{"borrow_shorter_second", kOpSubtract, kCarryRequired, 100, 1, true}};
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorksheetState s = AppliedSettings(c.opKind, c.carryMode);
+    s.OperandA = c.a;
+    s.OperandB = c.b;
+    SplitOperandDigits(s);
+    const bool passes = c.opKind == kOpAdd ? PassesCarryRule(s) : PassesBorrowRule(s);
+    EXPECT_EQ(passes, c.passes);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, CarryAndBorrowRules,
-    testing::Values(RuleCase{"no_carry_23_45_passes", kOpAdd, kCarryNone, 23, 45, true},
-                    RuleCase{"no_carry_25_45_fails", kOpAdd, kCarryNone, 25, 45, false},
-                    RuleCase{"carry_23_45_fails", kOpAdd, kCarryRequired, 23, 45, false},
-                    RuleCase{"carry_25_45_passes", kOpAdd, kCarryRequired, 25, 45, true},
-                    RuleCase{"carry_7_15_passes", kOpAdd, kCarryRequired, 7, 15, true},
-                    RuleCase{"carry_2_15_fails", kOpAdd, kCarryRequired, 2, 15, false},
-                    RuleCase{"carry_in_thousands_passes", kOpAdd, kCarryRequired, 5000, 5000, true},
-                    RuleCase{"no_carry_four_digits", kOpAdd, kCarryNone, 4321, 5678, true},
-                    RuleCase{"borrow_52_38_passes", kOpSubtract, kCarryRequired, 52, 38, true},
-                    RuleCase{"borrow_58_32_fails", kOpSubtract, kCarryRequired, 58, 32, false},
-                    RuleCase{"no_borrow_equal_passes", kOpSubtract, kCarryNone, 77, 77, true},
-                    RuleCase{"no_borrow_1000_999_fails", kOpSubtract, kCarryNone, 1000, 999, false},
-                    RuleCase{"borrow_shorter_second", kOpSubtract, kCarryRequired, 100, 1, true}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 // Draws many problems under one setting and collects the operands.
 struct Drawn {

@@ -20,31 +20,27 @@ struct JobCase {
   double points;
 };
 
-class PrintJobTable : public testing::TestWithParam<JobCase> {};
-
-TEST_P(PrintJobTable, PrefixFaceAndSizeFollowTheSheet) {
-  const JobCase& c = GetParam();
-  const PrintJob job = PrintJobFor(c.kind, c.side, u"　（１）", c.limit);
-  EXPECT_EQ(job.text, c.prefix + u"　（１）");
-  EXPECT_EQ(job.face, c.face);
-  EXPECT_EQ(job.points, c.points);
+TEST(PrintJobTable, PrefixFaceAndSizeFollowTheSheet) {
+  const JobCase cases[] = {JobCase{"normal_15", SheetKind::Normal, SheetSide::Problems, 15, u"\r\n",
+                                   kProportionalGothic, 15},
+                           JobCase{"normal_12_no_blank_line", SheetKind::Normal, SheetSide::Answers,
+                                   12, u"", kProportionalGothic, 19},
+                           JobCase{"column_problems_fixed_pitch", SheetKind::Column,
+                                   SheetSide::Problems, 15, u"\r\n\r\n", kFixedPitchGothic, 15},
+                           JobCase{"column_answers", SheetKind::Column, SheetSide::Answers, 15,
+                                   u"\r\n\r\n", kProportionalGothic, 15},
+                           JobCase{"column_after_a_12_sheet", SheetKind::Column,
+                                   SheetSide::Problems, 12, u"\r\n\r\n", kFixedPitchGothic, 19},
+                           JobCase{"nothing_applied_keeps_the_size", SheetKind::Normal,
+                                   SheetSide::Problems, 0, u"", kProportionalGothic, 0}};
+  for (const JobCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PrintJob job = PrintJobFor(c.kind, c.side, u"　（１）", c.limit);
+    EXPECT_EQ(job.text, c.prefix + u"　（１）");
+    EXPECT_EQ(job.face, c.face);
+    EXPECT_EQ(job.points, c.points);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, PrintJobTable,
-    testing::Values(JobCase{"normal_15", SheetKind::Normal, SheetSide::Problems, 15, u"\r\n",
-                            kProportionalGothic, 15},
-                    JobCase{"normal_12_no_blank_line", SheetKind::Normal, SheetSide::Answers, 12,
-                            u"", kProportionalGothic, 19},
-                    JobCase{"column_problems_fixed_pitch", SheetKind::Column, SheetSide::Problems,
-                            15, u"\r\n\r\n", kFixedPitchGothic, 15},
-                    JobCase{"column_answers", SheetKind::Column, SheetSide::Answers, 15,
-                            u"\r\n\r\n", kProportionalGothic, 15},
-                    JobCase{"column_after_a_12_sheet", SheetKind::Column, SheetSide::Problems, 12,
-                            u"\r\n\r\n", kFixedPitchGothic, 19},
-                    JobCase{"nothing_applied_keeps_the_size", SheetKind::Normal,
-                            SheetSide::Problems, 0, u"", kProportionalGothic, 0}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 // Records the steps it is asked for; any step can be made to fail.
 class FakePrinter final : public Printer {

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 #include "desktop_session.h"
 #include "failing_disk.h"
@@ -87,6 +88,50 @@ QString PageInk(const QString& pdf, int page) {
                                         QStringLiteral("-l"), number, pdf, QStringLiteral("-")}));
 }
 
+// A printer that writes a PDF at the printers' resolution, as the desktop makes its printers.
+std::unique_ptr<QPrinter> PdfPrinter(const QString& file = {}) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  if (!file.isEmpty()) printer->setOutputFileName(file);
+  return printer;
+}
+
+// In a print dialog, the user chooses a PDF file (no printer here: it is the last of the list),
+// then confirms or cancels.
+void ChoosePdfFile(QWidget& dialog, const QString& pdf, bool confirm) {
+  auto* print = qobject_cast<QPrintDialog*>(&dialog);
+  QVERIFY(print != nullptr);
+  auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+  auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+  QVERIFY(printers != nullptr && file != nullptr);
+  printers->setCurrentIndex(printers->count() - 1);
+  file->setText(pdf);
+  confirm ? print->accept() : print->reject();
+}
+
+// Counts the pages of the next print preview, then closes it.
+void WhenPreviewOpensCountPages(int& count) {
+  WhenDialogOpens([&count](QWidget& dialog) {
+    QVERIFY(qobject_cast<QPrintPreviewDialog*>(&dialog) != nullptr);
+    const auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+    QVERIFY(pages != nullptr);
+    count = pages->pageCount();
+    qobject_cast<QDialog*>(&dialog)->reject();
+  });
+}
+
+// The status line once a PDF is saved: what it holds, then its folder and name.
+QString SavedMessage(const QString& what, const QString& folder, const QString& name) {
+  return what + QStringLiteral("をPDFに保存しました。ファイルは「") +
+         QDir::toNativeSeparators(folder) + QStringLiteral("」の「") + name +
+         QStringLiteral("」です。");
+}
+
+// The word processor's documents are kept in a private folder of their own; the tests clear it.
+void RemoveFolderOf(const QString& file) {
+  QDir(QFileInfo(file).path()).removeRecursively();
+}
+
 std::u16string Lines(int count, std::u16string_view word) {
   std::u16string text;
   for (int i = 1; i <= count; ++i) {
@@ -114,12 +159,10 @@ class OutputServicesTest : public QObject {
     QFETCH(bool, confirm);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("printer.pdf"));
-    QPrinter qprinter(QPrinter::HighResolution);
-    qprinter.setOutputFormat(QPrinter::PdfFormat);
-    qprinter.setOutputFileName(pdf);
-    qprinter.setPageSize(QPageSize(QPageSize::A4));
+    const auto qprinter = PdfPrinter(pdf);
+    qprinter->setPageSize(QPageSize(QPageSize::A4));
     FontFaces faces;
-    SystemPrinter printer(qprinter, faces, [] { return nullptr; });
+    SystemPrinter printer(*qprinter, faces, [] { return nullptr; });
 
     bool pageRange = true;
     bool copies = true;
@@ -131,13 +174,7 @@ class OutputServicesTest : public QObject {
                   print->testOption(QAbstractPrintDialog::PrintCurrentPage);
       const auto* count = print->findChild<QSpinBox*>(QStringLiteral("copies"));
       copies = count != nullptr && !count->isHidden();
-      // No printer here: the user chooses a PDF file, as the last printer of the list.
-      auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
-      auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
-      QVERIFY(printers != nullptr && file != nullptr);
-      printers->setCurrentIndex(printers->count() - 1);
-      file->setText(pdf);
-      confirm ? print->accept() : print->reject();
+      ChoosePdfFile(dialog, pdf, confirm);
     });
     const PrintJob job =
         PrintJobFor(SheetKind::Normal, SheetSide::Problems, u"（１）　１　＋　２", 15);
@@ -177,18 +214,11 @@ class OutputServicesTest : public QObject {
   }
 
   void previewShowsBothSheets() {
-    QPrinter qprinter(QPrinter::HighResolution);
-    qprinter.setOutputFormat(QPrinter::PdfFormat);
+    const auto qprinter = PdfPrinter();
     FontFaces faces;
-    PrintPreviewDialog preview(qprinter, faces, [] { return nullptr; });
+    PrintPreviewDialog preview(*qprinter, faces, [] { return nullptr; });
     int pageCount = 0;
-    WhenDialogOpens([&](QWidget& dialog) {
-      QVERIFY(qobject_cast<QPrintPreviewDialog*>(&dialog) != nullptr);
-      const auto* pages = dialog.findChild<QPrintPreviewWidget*>();
-      QVERIFY(pages != nullptr);
-      pageCount = pages->pageCount();
-      qobject_cast<QDialog*>(&dialog)->reject();
-    });
+    WhenPreviewOpensCountPages(pageCount);
     const SheetPages sheets{PrintJobFor(SheetKind::Column, SheetSide::Problems, u"問題", 15),
                             PrintJobFor(SheetKind::Column, SheetSide::Answers, u"解答", 15)};
     QVERIFY(preview.Show(SheetsDocument(sheets)).Succeeded());
@@ -199,10 +229,9 @@ class OutputServicesTest : public QObject {
   // its tool bar speaks Japanese, as do the file dialog and its overwrite question.
   void previewOpensReadableAndInJapanese() {
     QVERIFY(LoadJapaneseQtTranslations(*QCoreApplication::instance()));
-    QPrinter qprinter(QPrinter::HighResolution);
-    qprinter.setOutputFormat(QPrinter::PdfFormat);
+    const auto qprinter = PdfPrinter();
     FontFaces faces;
-    PrintPreviewDialog preview(qprinter, faces, [] { return nullptr; });
+    PrintPreviewDialog preview(*qprinter, faces, [] { return nullptr; });
     qreal zoom = 0;
     QSize size;
     QStringList tips;
@@ -244,24 +273,15 @@ class OutputServicesTest : public QObject {
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier");
     earlier.close();
-    QPrinter qprinter(QPrinter::HighResolution);
-    qprinter.setOutputFormat(QPrinter::PdfFormat);
-    qprinter.setOutputFileName(pdf);
+    const auto qprinter = PdfPrinter(pdf);
     FontFaces faces;
     const FailingDisk full(FailingDisk::At::Write);
     SystemPrinter printer(
-        qprinter, faces, [] { return nullptr; }, diskFails ? full : DiskBytes());
+        *qprinter, faces, [] { return nullptr; }, diskFails ? full : DiskBytes());
     DesktopSession session(1, std::nullopt, PlatformServices{.printer = &printer});
     session.Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
     session.Click(main_window::kNormalWindow, main_window::kNext);
-    WhenDialogOpens([&](QWidget& dialog) {
-      auto* print = qobject_cast<QPrintDialog*>(&dialog);
-      QVERIFY(print != nullptr);
-      print->findChild<QComboBox*>(QStringLiteral("printers"))
-          ->setCurrentIndex(print->findChild<QComboBox*>(QStringLiteral("printers"))->count() - 1);
-      print->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
-      print->accept();
-    });
+    WhenDialogOpens([&](QWidget& dialog) { ChoosePdfFile(dialog, pdf, true); });
     session.Click(main_window::kNormalWindow, main_window::kPrintProblems);
 
     const QString status = session.Window(main_window::kNormalWindow)->StatusLine()->text();
@@ -309,9 +329,7 @@ class OutputServicesTest : public QObject {
     const QString file = chosen + QStringLiteral(".pdf");
     QVERIFY(QFileInfo::exists(file));
     QCOMPARE(session.Window(main_window::kNormalWindow)->StatusLine()->text(),
-             QStringLiteral("問題と解答をPDFに保存しました。ファイルは「") +
-                 QDir::toNativeSeparators(folder.path()) +
-                 QStringLiteral("」の「宿題.pdf」です。"));
+             SavedMessage(QStringLiteral("問題と解答"), folder.path(), QStringLiteral("宿題.pdf")));
     QCOMPARE(PageCount(file), 2);
     const Form& window = *session.FormOf(main_window::kNormalWindow);
     QCOMPARE(PageInk(file, 1), InkOf(window.Find(main_window::kProblemSheet)->text));
@@ -331,9 +349,8 @@ class OutputServicesTest : public QObject {
           proposed = name;
           return folder.filePath(QStringLiteral("解答"));
         });
-    QPrinter qprinter(QPrinter::HighResolution);
-    qprinter.setOutputFormat(QPrinter::PdfFormat);
-    PrintPreviewDialog preview(qprinter, faces, [] { return nullptr; });
+    const auto qprinter = PdfPrinter();
+    PrintPreviewDialog preview(*qprinter, faces, [] { return nullptr; });
     DesktopSession session(1, std::nullopt, PlatformServices{.pdf = &pdf, .preview = &preview});
     session.Click(settings_dialog::kNormalDialog, settings_dialog::kSwitchKind);
     session.Click(settings_dialog::kColumnDialog, settings_dialog::kDone);
@@ -347,9 +364,7 @@ class OutputServicesTest : public QObject {
     const QString file = folder.filePath(QStringLiteral("解答.pdf"));
     QVERIFY(QFileInfo::exists(file));
     QCOMPARE(session.Window(main_window::kColumnWindow)->StatusLine()->text(),
-             QStringLiteral("筆算の解答をPDFに保存しました。ファイルは「") +
-                 QDir::toNativeSeparators(folder.path()) +
-                 QStringLiteral("」の「解答.pdf」です。"));
+             SavedMessage(QStringLiteral("筆算の解答"), folder.path(), QStringLiteral("解答.pdf")));
     QCOMPARE(PageCount(file), 1);
     const QString ink = PageInk(file, 1);
     QVERIFY2(ink.startsWith(QStringLiteral("宿題－解答－")), qPrintable(ink));
@@ -360,12 +375,7 @@ class OutputServicesTest : public QObject {
     QCOMPARE(proposed, QStringLiteral("宿　題　筆算の解答"));
 
     int pageCount = 0;
-    WhenDialogOpens([&](QWidget& dialog) {
-      const auto* pages = dialog.findChild<QPrintPreviewWidget*>();
-      QVERIFY(pages != nullptr);
-      pageCount = pages->pageCount();
-      qobject_cast<QDialog*>(&dialog)->reject();
-    });
+    WhenPreviewOpensCountPages(pageCount);
     session.Click(main_window::kColumnWindow, main_window::kPreviewKey);
     QCOMPARE(pageCount, 1);
 
@@ -429,7 +439,7 @@ class OutputServicesTest : public QObject {
       QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup |
                                        QFile::ExeOther | QFile::WriteGroup | QFile::WriteOther),
                QFile::Permissions());
-      QDir(folder.filePath()).removeRecursively();
+      RemoveFolderOf(kept[i]);
     }
   }
 
@@ -447,7 +457,7 @@ class OutputServicesTest : public QObject {
     QVERIFY(message.contains(QDir::toNativeSeparators(sink.LatestFile())));
     QVERIFY(QFileInfo::exists(sink.LatestFile()));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("筆算"));
-    QDir(QFileInfo(sink.LatestFile()).path()).removeRecursively();
+    RemoveFolderOf(sink.LatestFile());
   }
 
   // Other platforms lay pages out on the paper of a PDF file as the toolkit-free code gives it:

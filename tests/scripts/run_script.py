@@ -4,7 +4,9 @@
 Expectation lines are comments to the driver, so a script stays a plain script:
   #! seed N              run with --seed N (default 1)
   #! exit N              the driver must exit with status N (default 0)
-  #! stderr TEXT         the driver must print exactly TEXT on standard error
+  #! stderr TEXT         the driver must print exactly TEXT on standard error (nothing, when
+                         TEXT is left out)
+  #! dumps N             the driver must print exactly N dumps (no line after the end is played)
   #= PATH VALUE          in the last dump before this line, PATH holds the JSON VALUE
   #= PATH absent         ... PATH does not exist
   #= PATH unchanged      ... PATH holds what it held in the dump before that one
@@ -64,7 +66,7 @@ def main():
     # A script may hold bytes that are no UTF-8 on purpose; they pass through as they are.
     with open(script_path, encoding="utf-8", errors="surrogateescape") as f:
         lines = f.read().split("\n")
-    seed, want_exit, want_stderr, twin = "1", 0, None, None
+    seed, want_exit, want_stderr, want_dumps, twin = "1", 0, None, None, None
     for line in lines:
         if line.startswith("#! same-dumps-as "):
             twin = os.path.join(os.path.dirname(script_path), line[len("#! same-dumps-as "):].strip())
@@ -74,6 +76,10 @@ def main():
             want_exit = int(line[len("#! exit "):])
         elif line.startswith("#! stderr "):
             want_stderr = line[len("#! stderr "):]
+        elif line.rstrip() == "#! stderr":
+            want_stderr = ""
+        elif line.startswith("#! dumps "):
+            want_dumps = int(line[len("#! dumps "):])
     run = subprocess.run([binary, "run", "--seed", seed, script_path],
                          capture_output=True, timeout=120)
     failures = []
@@ -83,6 +89,8 @@ def main():
     if want_stderr is not None and run.stderr.decode("utf-8").rstrip("\n") != want_stderr:
         failures.append(f"stderr {run.stderr.decode('utf-8')!r}, expected {want_stderr!r}")
     dumps = [json.loads(d) for d in run.stdout.decode("utf-8").splitlines() if d.strip()]
+    if want_dumps is not None and len(dumps) != want_dumps:
+        failures.append(f"{len(dumps)} dumps, expected {want_dumps}")
     if twin is not None:
         twin_run = subprocess.run([binary, "run", "--seed", seed, twin],
                                   capture_output=True, timeout=120)
