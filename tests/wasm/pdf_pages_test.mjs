@@ -55,12 +55,9 @@ function run(program, args, env = {}) {
 // What the web session makes of a script: its outputs, and the pages of each that has pages.
 function sessionOutputs(script, seed) {
   const [outputs, ...rest] = run(pagesProgram, ['--seed', String(seed), script]).trimEnd().split('\n');
-  const pages = rest.slice(0, -1).map((line) => JSON.parse(line));  // the last line is the forms
-  let next = 0;
-  return JSON.parse(outputs).map((output) => ({
-    ...output,
-    pages: output.kind === 'document' ? null : pages[next++],
-  }));
+  // A line for every output ({} for a transferred document); the last line is the forms.
+  const pages = rest.slice(0, -1).map((line) => JSON.parse(line));
+  return JSON.parse(outputs).map((output, index) => ({ ...output, pages: pages[index] }));
 }
 
 // The desktop's PDFs of the same session: the driver draws every print job and saved PDF through
