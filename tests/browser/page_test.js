@@ -317,8 +317,8 @@ async function downloadedPdf(folder) {
   return pdf.length === 1 ? path.join(folder, pdf[0]) : undefined;
 }
 
-// The worked key of a column sheet of divisions, saved from the page, holds the lines of text of
-// the native driver's print of it, in one embedded face, a subset.
+// The worked key of a column sheet of divisions, saved from the page, reads as the native driver's
+// print of it, in one embedded face, a subset.
 async function workedKeyAgainstTheDriver(browser, origin) {
   if (!fs.existsSync(path.join(webFolder, 'pdf_pages.js'))) return;
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tavimo-key-'));
@@ -336,13 +336,10 @@ async function workedKeyAgainstTheDriver(browser, origin) {
     const script = path.join(folder, 'key.tavimo');
     fs.writeFileSync(script, `${lines.join('\n')}\n`);
     execFileSync(nativeCli, ['run', '--seed', '7', '--print-to', printed, script]);
-    // pdftotext reads the two writers' pages in another order: their lines are compared as a
-    // sorted list.
-    const sortedLines = (pdf) => execFileSync('pdftotext', [pdf, '-']).toString('utf8')
-      .split('\n').filter((line) => line.trim() !== '').sort().join('\n');
-    const mine = sortedLines(file);
-    const expected = sortedLines(path.join(printed, 'print-001.pdf'));
-    check('the worked key has the lines of the driver\'s', mine === expected,
+    const read = (pdf) => execFileSync('pdftotext', [pdf, '-']).toString('utf8');
+    const mine = read(file);
+    const expected = read(path.join(printed, 'print-001.pdf'));
+    check('the worked key reads as the driver\'s', mine === expected,
       `${mine.slice(0, 300)}\n${expected.slice(0, 300)}`);
     checkOneSubsetFace(file);
   }
