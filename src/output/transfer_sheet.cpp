@@ -1,5 +1,6 @@
 #include "output/transfer_sheet.h"
 
+#include "core/sheet_text.h"
 #include "output/sheet_face.h"
 
 namespace tavimo {
@@ -17,6 +18,14 @@ std::u16string Explained(std::u16string_view what, const ServiceResult& failure)
 }
 
 }  // namespace
+
+ServiceResult DocumentFileNotWritten(std::u16string_view why) {
+  return ServiceResult::NotWritten(Joined({u"文書のファイルを書けませんでした（", why, u"）。"}));
+}
+
+std::u16string DocumentNotWrittenMessage(std::u16string_view why) {
+  return Explained({}, DocumentFileNotWritten(why));
+}
 
 ServiceResult TransferSheet(Clipboard& clipboard, DocumentSink& sink, SheetKind kind,
                             SheetSide side, std::u16string_view boxText) {

@@ -15,4 +15,12 @@ namespace tavimo {
 ServiceResult TransferSheet(Clipboard& clipboard, DocumentSink& sink, SheetKind kind,
                             SheetSide side, std::u16string_view boxText);
 
+// A document whose file could not be written (why: the file and the reason, or what went wrong),
+// as a word processor's sink reports it.
+ServiceResult DocumentFileNotWritten(std::u16string_view why);
+
+// What the user is told when the document of a transfer could not be written: the words
+// TransferSheet gives a sink's DocumentFileNotWritten.
+std::u16string DocumentNotWrittenMessage(std::u16string_view why);
+
 }  // namespace tavimo

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/sheet_faces.h"
 #include "core/sheet_text.h"
 
 namespace tavimo {
@@ -58,6 +59,30 @@ ServiceResult KeepingPdfExport::Save(const PrintDocument& document) {
 ServiceResult KeepingPdfExport::Show(const PrintDocument& document) {
   outputs_.push_back(Kept(KeptOutput::Kind::Preview, document));
   return ServiceResult::Success();
+}
+
+ServiceResult KeepingDocuments::NewDocument(std::u16string_view face) {
+  face_ = face == kFixedPitchGothic ? u"IPAGothic" : u"IPAPGothic";
+  pasted_ = false;
+  return ServiceResult::Success();
+}
+
+ServiceResult KeepingDocuments::PasteText(std::u16string_view text) {
+  if (face_.empty()) return ServiceResult::Failed(u"新しい文書がありません。");
+  KeptOutput output;
+  output.kind = KeptOutput::Kind::Document;
+  output.files = OpenDocumentFiles(text, std::exchange(face_, {}));
+  outputs_.push_back(std::move(output));
+  pasted_ = true;
+  return ServiceResult::Success();
+}
+
+// The page downloads the document once the action is over, and then says how it went; where the
+// browser opens no word processor by itself, the teacher opens the download.
+ServiceResult KeepingDocuments::Show() {
+  if (!std::exchange(pasted_, false)) return ServiceResult::Failed(u"開く文書がありません。");
+  return ServiceResult::Success(Joined({u"開かないときは、ダウンロードした ",
+                                        FromUtf8(kTransferDocumentName), u" を開いてください。"}));
 }
 
 void OfferedFileChooser::Offer(std::string name, std::string bytes) {

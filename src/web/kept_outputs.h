@@ -5,18 +5,22 @@
 #include <vector>
 
 #include "output/document_services.h"
+#include "output/document_sink.h"
 #include "output/file_chooser.h"
+#include "output/open_document_text.h"
 #include "output/print_sheet.h"
 #include "output/printer.h"
 
 namespace tavimo {
 
 // What the program handed to a platform service, kept for the page that runs it to show, print or
-// save: a document to print, to save as PDF or to preview.
+// save: a document to print, to save as PDF or to preview, or the files of a word processor's
+// document to download.
 struct KeptOutput {
-  enum class Kind { Print, Pdf, Preview };
+  enum class Kind { Print, Pdf, Preview, Document };
   Kind kind = Kind::Print;
   PrintDocument document;
+  std::vector<PackageFile> files;  // of a Document
 };
 
 // Every output of a run, in the order made.
@@ -50,6 +54,22 @@ class KeepingPdfExport final : public PdfExport, public PrintPreview {
 
  private:
   KeptOutputs& outputs_;
+};
+
+// The word processor of a page is the teacher's own, on whatever device: each transfer keeps the
+// files of its OpenDocument text for the page to download, in the face the desktop sets the sheet
+// in where Debian's faces are installed, the face the page's PDFs embed.
+class KeepingDocuments final : public DocumentSink {
+ public:
+  explicit KeepingDocuments(KeptOutputs& outputs) : outputs_(outputs) {}
+  ServiceResult NewDocument(std::u16string_view face) override;
+  ServiceResult PasteText(std::u16string_view text) override;
+  ServiceResult Show() override;
+
+ private:
+  KeptOutputs& outputs_;
+  std::u16string face_;
+  bool pasted_ = false;
 };
 
 // The browser's file chooser runs before the action that reads the file: the page offers the file

@@ -6,12 +6,13 @@
 //   JSON.parse(session.outputs());                   // WebSession::OutputsJson
 //   JSON.parse(session.pages(0, "", 0, -1));         // output/page_json.h
 //   session.endOutput(0, "written", "");              // or "stopped", or "failed" and why
-//   session.offerFile("names.csv", uint8Array);      // before the click that opens the chooser
-//   session.takeFileAsked();                         // the chooser a click found nothing offered
-//   to session.type("MatomeSet", "Text3", "a\r\nb");    // a box's whole text, many lines too
-//   tavimo.fitClient(w, h, sheetRoom, roomW, roomH)  // ui/window_fit.h, in CSS pixels
-//   tavimo.fileNameFor("1年 たしざん", ".pdf")       // a download's name, output/file_name.h
-//   session.delete();
+//   JSON.parse(session.document(1));                 // a transfer's files,
+//   WebSession::DocumentJson session.offerFile("names.csv", uint8Array);      // before the click
+//   that opens the chooser session.takeFileAsked();                         // the chooser a click
+//   found nothing offered to session.type("MatomeSet", "Text3", "a\r\nb");    // a box's whole
+//   text, many lines too tavimo.fitClient(w, h, sheetRoom, roomW, roomH)  // ui/window_fit.h, in
+//   CSS pixels tavimo.fileNameFor("1年 たしざん", ".pdf")       // a download's name,
+//   output/file_name.h session.delete();
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -56,8 +57,9 @@ class Session {
   }
   std::string OutputText(int output) const { return session_.OutputText(output); }
   void EndOutput(int output, const std::string& outcome, const std::string& why) {
-    session_.EndOutput(output, tavimo::WebSession::PageOutcome(outcome, why));
+    session_.EndOutput(output, outcome, why);
   }
+  std::string Document(int output) const { return session_.DocumentJson(output); }
   // The bytes come as a Uint8Array, copied in one go into the module's memory.
   void OfferFile(const std::string& name, const val& bytes) {
     std::string copy(bytes["length"].as<std::size_t>(), '\0');
@@ -117,6 +119,7 @@ EMSCRIPTEN_BINDINGS(tavimo) {
       .function("pages", &Session::Pages)
       .function("outputText", &Session::OutputText)
       .function("endOutput", &Session::EndOutput)
+      .function("document", &Session::Document)
       .function("offerFile", &Session::OfferFile)
       .function("type", &Session::Type);
   emscripten::function("fitClient", &FitClient);

@@ -7,8 +7,10 @@
 
 #include "core/json_writer.h"
 #include "core/sheet_text.h"
+#include "output/open_document_text.h"
 #include "output/page_json.h"
 #include "output/pdf_paper.h"
+#include "output/transfer_sheet.h"
 #include "script/script_line.h"
 #include "script/script_player.h"
 #include "script/script_target.h"
@@ -34,6 +36,8 @@ std::string_view KindName(KeptOutput::Kind kind) {
       return "pdf";
     case KeptOutput::Kind::Preview:
       return "preview";
+    case KeptOutput::Kind::Document:
+      return "document";
   }
   return "print";
 }
@@ -52,15 +56,32 @@ Control* StatusLineOf(Form* window) {
   return nullptr;
 }
 
+std::u16string PdfMessage(std::string_view outcome, std::string_view why,
+                          std::u16string_view done) {
+  ServiceResult result = ServiceResult::Success();
+  if (outcome == "stopped") {
+    result = ServiceResult::Stopped();
+  } else if (outcome != "written") {
+    result = ServiceResult::Failed(Joined({u"PDFを作れませんでした（", FromUtf8(why), u"）。"}));
+  }
+  return OutputMessage(result, Output::PdfFile, done);
+}
+
+// A document is made at once, with nothing to stop: one not written is one the page could not
+// make or hand over.
+std::u16string DocumentMessage(std::string_view outcome, std::string_view why,
+                               std::u16string_view done) {
+  if (outcome == "written") return std::u16string(done);
+  return DocumentNotWrittenMessage(outcome == "stopped" ? u"中止しました" : FromUtf8(why));
+}
+
 }  // namespace
 
 WebSession::WebSession(std::optional<std::uint64_t> seed, TwipSize screen) : random_(seed) {
   application_ = std::make_unique<Application>(random_.Source(), screen,
                                                PlatformServices{.printer = &printer_,
                                                                 .clipboard = &clipboard_,
-                                                                // No word processor to hand a
-                                                                // document to: the user is told.
-                                                                .documents = nullptr,
+                                                                .documents = &documents_,
                                                                 .pdf = &pdf_,
                                                                 .preview = &pdf_,
                                                                 .documentPrinter = &printer_,
@@ -78,35 +99,32 @@ std::string WebSession::Play(std::string_view line) {
   dumps_ += dumps.str();
   const std::variant<ScriptLine, std::string> parsed = ParseScriptLine(line);
   if (const auto* played = std::get_if<ScriptLine>(&parsed)) {
-    AwaitNewPdfs(played->window, outputsBefore);
+    AwaitNewOutputs(played->window, outputsBefore);
   }
   return refused.value_or(std::string());
 }
 
-// The desktop says a PDF is saved once its file is written; the page writes it after the action,
-// so the window's message waits for the page's word.
-void WebSession::AwaitNewPdfs(std::string_view window, std::size_t outputsBefore) {
+// The desktop says a PDF is saved, or a sheet transferred, once its file is written; the page
+// writes it after the action, so the window's message waits for the page's word.
+void WebSession::AwaitNewOutputs(std::string_view window, std::size_t outputsBefore) {
   for (std::size_t i = outputsBefore; i < outputs_.size(); ++i) {
-    if (outputs_[i].kind != KeptOutput::Kind::Pdf) continue;
+    const KeptOutput::Kind kind = outputs_[i].kind;
+    if (kind != KeptOutput::Kind::Pdf && kind != KeptOutput::Kind::Document) continue;
     Control* status = StatusLineOf(application_->FindWindow(window));
     awaited_[static_cast<int>(i)] = {std::string(window),
                                      status ? std::exchange(status->text, {}) : std::u16string()};
   }
 }
 
-void WebSession::EndOutput(int output, const ServiceResult& result) {
+void WebSession::EndOutput(int output, std::string_view outcome, std::string_view why) {
   const auto awaited = awaited_.find(output);
   if (awaited == awaited_.end()) return;
   if (Control* status = StatusLineOf(application_->FindWindow(awaited->second.window))) {
-    status->text = OutputMessage(result, Output::PdfFile, awaited->second.done);
+    status->text = outputs_[static_cast<std::size_t>(output)].kind == KeptOutput::Kind::Document
+                       ? DocumentMessage(outcome, why, awaited->second.done)
+                       : PdfMessage(outcome, why, awaited->second.done);
   }
   awaited_.erase(awaited);
-}
-
-ServiceResult WebSession::PageOutcome(std::string_view outcome, std::string_view why) {
-  if (outcome == "written") return ServiceResult::Success();
-  if (outcome == "stopped") return ServiceResult::Stopped();
-  return ServiceResult::Failed(Joined({u"PDFを作れませんでした（", FromUtf8(why), u"）。"}));
 }
 
 std::string WebSession::Type(std::string_view window, std::string_view control,
@@ -132,6 +150,8 @@ OutputRecord WebSession::Record() const {
   for (const KeptOutput& output : outputs_) {
     if (output.kind == KeptOutput::Kind::Print || output.kind == KeptOutput::Kind::Pdf) {
       ++record.printed;
+    } else if (output.kind == KeptOutput::Kind::Document) {
+      ++record.documents;
     }
   }
   return record;
@@ -185,7 +205,9 @@ std::string WebSession::OutputsJson() {
     }
     // Laying a long class set out takes a while: each output is counted once.
     if (pageCounts_.size() <= i) {
-      pageCounts_.push_back(LaidOut(static_cast<int>(i), std::nullopt).document.pages.size());
+      pageCounts_.push_back(output.kind == KeptOutput::Kind::Document
+                                ? 0
+                                : LaidOut(static_cast<int>(i), std::nullopt).document.pages.size());
     }
     object.Number("pages", static_cast<long long>(pageCounts_[i]));
   }
@@ -204,7 +226,10 @@ const WebSession::Laid& WebSession::LaidOut(int output, std::optional<PaperSize>
 }
 
 std::string WebSession::PagesJson(int output, std::string_view paper, int first, int count) {
-  if (output < 0 || static_cast<std::size_t>(output) >= outputs_.size()) return "{}";
+  if (output < 0 || static_cast<std::size_t>(output) >= outputs_.size() ||
+      outputs_[static_cast<std::size_t>(output)].kind == KeptOutput::Kind::Document) {
+    return "{}";
+  }
   const Laid& laid = LaidOut(output, PaperNamed(paper));
   const std::vector<Page>& pages = laid.document.pages;
   const auto size = static_cast<int>(pages.size());
@@ -217,6 +242,29 @@ std::string WebSession::PagesJson(int output, std::string_view paper, int first,
 std::string WebSession::OutputText(int output) const {
   if (output < 0 || static_cast<std::size_t>(output) >= outputs_.size()) return {};
   return ToUtf8(outputs_[static_cast<std::size_t>(output)].document.text);
+}
+
+std::string WebSession::DocumentJson(int output) const {
+  if (output < 0 || static_cast<std::size_t>(output) >= outputs_.size() ||
+      outputs_[static_cast<std::size_t>(output)].kind != KeptOutput::Kind::Document) {
+    return "{}";
+  }
+  JsonWriter json;
+  {
+    JsonObject object(json);
+    object.Key("name").String(kTransferDocumentName);
+    JsonWriter& files = object.Key("files");
+    files.Raw("[");
+    bool first = true;
+    for (const PackageFile& file : outputs_[static_cast<std::size_t>(output)].files) {
+      if (!std::exchange(first, false)) files.Raw(",");
+      JsonObject entry(files);
+      entry.Key("name").String(file.name);
+      entry.Key("text").String(file.bytes);
+    }
+    files.Raw("]");
+  }
+  return json.Take();
 }
 
 }  // namespace tavimo

@@ -53,16 +53,15 @@ class WebSession {
   // browser's chooser with and play the action again with the file; else empty. Asked once.
   std::string TakeFileAsked();
 
-  // What the program has printed, saved or previewed, in order, as one line of JSON:
-  // [{"kind":"print"|"pdf"|"preview","title":"…","paper":"a4"|"b5"|null,
-  //   "pages":N (on the document's own paper, A4 when it asks for none)},…]
+  // What the program has printed, saved, previewed or transferred, in order, as one line of JSON:
+  // [{"kind":"print"|"pdf"|"preview"|"document","title":"…","paper":"a4"|"b5"|null,
+  //   "pages":N (on the document's own paper, A4 when it asks for none; 0 for a document)},…]
   std::string OutputsJson();
-  // The page has made a PDF output into a file, or not: the window that asked for it says so in
-  // its status line as the desktop's does once its file is written (a PDF the page has yet to
-  // make claims nothing). Nothing for an output that awaits no word.
-  void EndOutput(int output, const ServiceResult& result);
-  // The page's word on a PDF: "written", "stopped" (中止), or else it failed, for the reason why.
-  static ServiceResult PageOutcome(std::string_view outcome, std::string_view why);
+  // The page has made a PDF or a transferred document into a file, or not: outcome "written",
+  // "stopped" (中止), or else it failed, for the reason why. The window that asked for it says so
+  // in its status line as the desktop's does once its file is written (an output the page has yet
+  // to make claims nothing). Nothing for an output that awaits no word, or has had its word.
+  void EndOutput(int output, std::string_view outcome, std::string_view why);
   int OutputCount() const { return static_cast<int>(outputs_.size()); }
   // Pages [first, first + count) of an output (count < 0: to the end), laid out on the paper given
   // ("a4", "b5") or, when that is empty, on the document's own (A4 when it asks for none), as
@@ -70,29 +69,35 @@ class WebSession {
   std::string PagesJson(int output, std::string_view paper = {}, int first = 0, int count = -1);
   // The text a print job keeps beside its pages (a worked key's text art); may be empty.
   std::string OutputText(int output) const;
+  // A transferred document's files, to be put into one package in their order (the first stored
+  // uncompressed), and the name the package goes by, as one line of JSON:
+  // {"name":"tavimo.odt","files":[{"name":"mimetype","text":"…"},…]}; {} for any other output.
+  std::string DocumentJson(int output) const;
 
  private:
   struct Laid;
-  // A PDF the page is to write, and what the window that asked for it says once it is written.
-  struct AwaitedPdf {
+  // A PDF or a document the page is to write, and what the window that asked for it says once it
+  // is written.
+  struct AwaitedOutput {
     std::string window;
     std::u16string done;
   };
   OutputRecord Record() const;
-  void AwaitNewPdfs(std::string_view window, std::size_t outputsBefore);
+  void AwaitNewOutputs(std::string_view window, std::size_t outputsBefore);
   const Laid& LaidOut(int output, std::optional<PaperSize> paper);
 
   RunRandom random_;
   KeptOutputs outputs_;
   KeepingPrinter printer_{outputs_};
   KeepingPdfExport pdf_{outputs_};
+  KeepingDocuments documents_{outputs_};
   MemoryClipboard clipboard_;
   OfferedFileChooser files_;
   std::unique_ptr<Application> application_;
   std::string dumps_;
   std::unique_ptr<Laid> laid_;           // the last output laid out, kept for its next pages
   std::vector<std::size_t> pageCounts_;  // of the outputs counted so far, on their own paper
-  std::map<int, AwaitedPdf> awaited_;
+  std::map<int, AwaitedOutput> awaited_;
 };
 
 }  // namespace tavimo

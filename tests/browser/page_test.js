@@ -317,8 +317,8 @@ async function downloadedPdf(folder) {
   return pdf.length === 1 ? path.join(folder, pdf[0]) : undefined;
 }
 
-// The worked key of a column sheet of divisions, saved from the page, holds the lines of text of
-// the native driver's print of it, in one embedded face, a subset.
+// The worked key of a column sheet of divisions, saved from the page, reads as the native driver's
+// print of it, in one embedded face, a subset.
 async function workedKeyAgainstTheDriver(browser, origin) {
   if (!fs.existsSync(path.join(webFolder, 'pdf_pages.js'))) return;
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tavimo-key-'));
@@ -336,18 +336,119 @@ async function workedKeyAgainstTheDriver(browser, origin) {
     const script = path.join(folder, 'key.tavimo');
     fs.writeFileSync(script, `${lines.join('\n')}\n`);
     execFileSync(nativeCli, ['run', '--seed', '7', '--print-to', printed, script]);
-    // pdftotext reads the two writers' pages in another order: their lines are compared as a
-    // sorted list.
-    const sortedLines = (pdf) => execFileSync('pdftotext', [pdf, '-']).toString('utf8')
-      .split('\n').filter((line) => line.trim() !== '').sort().join('\n');
-    const mine = sortedLines(file);
-    const expected = sortedLines(path.join(printed, 'print-001.pdf'));
-    check('the worked key has the lines of the driver\'s', mine === expected,
+    const read = (pdf) => execFileSync('pdftotext', [pdf, '-']).toString('utf8');
+    const mine = read(file);
+    const expected = read(path.join(printed, 'print-001.pdf'));
+    check('the worked key reads as the driver\'s', mine === expected,
       `${mine.slice(0, 300)}\n${expected.slice(0, 300)}`);
     checkOneSubsetFace(file);
   }
   await page.close();
   fs.rmSync(folder, { recursive: true, force: true });
+}
+
+// Each download the browser makes into folder, saved under its own id: its suggested name and its
+// file, in the order begun, once done.
+function downloadsInto(cdp, folder) {
+  const made = [];
+  cdp.on('Browser.downloadWillBegin', (event) => made.push(
+    { name: event.suggestedFilename, guid: event.guid, done: false }));
+  cdp.on('Browser.downloadProgress', (event) => {
+    const download = made.find((d) => d.guid === event.guid);
+    if (download && event.state === 'completed') download.done = true;
+  });
+  return {
+    begin: () => cdp.send('Browser.setDownloadBehavior',
+      { behavior: 'allowAndName', downloadPath: folder, eventsEnabled: true }),
+    // Waits for count downloads to be done; those done, with their files.
+    async done(count) {
+      const deadline = Date.now() + 60000;
+      while (made.filter((d) => d.done).length < count && Date.now() < deadline) {
+        await new Promise((resolve) => setTimeout(resolve, 200));
+      }
+      return made.filter((d) => d.done).map((d) => ({ name: d.name,
+        file: path.join(folder, d.guid) }));
+    },
+  };
+}
+
+// 「Wordへ転送」 of a column sheet's problems (its fixed-pitch face) and answers: each downloads an
+// OpenDocument package named as the desktop names it, with the files of the native driver's
+// documents for the same seed, "mimetype" first and stored, as the format asks; LibreOffice reads
+// the box's text back from it; the window says so once it is downloaded.
+async function transferredDocumentsAgainstTheDriver(browser, origin) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tavimo-documents-'));
+  const lines = ['click KazuSet.Command2', 'click KazuSet2.Option7', 'click KazuSet2.Option15',
+    'click KazuSet2.Command1', 'click Tavimo2.ItemFill', 'click Tavimo2.ItemTen',
+    'click Tavimo2.ItemMon', 'click Tavimo2.ItemTen', 'click Tavimo2.ItenKai'];
+  const page = await openPage(browser, `${origin}/?seed=7`);
+  const downloads = downloadsInto(await page.createCDPSession(), folder);
+  await downloads.begin();
+  // Real clicks on the menus, as a teacher's: a browser lets a page download a second file only on
+  // a click.
+  for (const line of lines) await page.click(`[data-control="${line.slice('click '.length)}"]`);
+  const made = await downloads.done(2);
+  const downloaded = made.map((d) => d.file);
+  const expected = '解答を新しい文書にしてワープロに渡しました。'
+    + '開かないときは、ダウンロードした tavimo.odt を開いてください。';
+  const status = '[data-control="Tavimo2.StatusBar1"]';
+  await page.waitForFunction((s, e) => document.querySelector(s).textContent === e,
+    { timeout: 60000 }, status, expected).catch(() => {});
+  const said = await page.$eval(status, (e) => e.textContent);
+  check('the window says the document is handed over', said === expected, said);
+  check('each transfer downloads tavimo.odt', made.length === 2 &&
+    made.every((d) => d.name === 'tavimo.odt'), made.map((d) => d.name).join(', '));
+  const boxes = await page.evaluate(() => {
+    const column = JSON.parse(window.tavimoPage.session.dump()).windows
+      .find((w) => w.name === 'Tavimo2');
+    return [column.controls.Text1.text, column.controls.Text2.text];
+  }).catch(() => []);
+  if (downloaded.length === 2) {
+    const driver = path.join(folder, 'driver');
+    const script = path.join(folder, 'transfer.tavimo');
+    fs.writeFileSync(script, `${lines.join('\n')}\n`);
+    execFileSync(nativeCli, ['run', '--seed', '7', '--documents-to', driver, script]);
+    downloaded.forEach((file, index) => {
+      const label = `document ${index + 1}`;
+      const bytes = fs.readFileSync(file);
+      check(`${label}: "mimetype" comes first, stored`, bytes.toString('latin1', 30, 77) ===
+        'mimetypeapplication/vnd.oasis.opendocument.text' && bytes.readUInt16LE(8) === 0,
+      bytes.toString('latin1', 30, 77));
+      const listed = execFileSync('unzip', ['-Z1', file]).toString('utf8').trim().split('\n');
+      check(`${label}: the package's files`, listed.join(' ') ===
+        'mimetype content.xml styles.xml META-INF/manifest.xml', listed.join(' '));
+      const mine = path.join(driver, `document-00${index + 1}.odt`);
+      for (const part of ['content.xml', 'styles.xml', 'META-INF/manifest.xml']) {
+        const read = (odt) => execFileSync('unzip', ['-p', odt, part]);
+        check(`${label}: ${part} as the driver's`, read(file).equals(read(mine)),
+          read(file).toString('utf8').slice(0, 300));
+      }
+    });
+    readByLibreOffice(downloaded, boxes, folder);
+  }
+  await page.close();
+  fs.rmSync(folder, { recursive: true, force: true });
+}
+
+// LibreOffice, headless with a profile of its own, opens each document and reads its box's text.
+function readByLibreOffice(documents, boxes, folder) {
+  const found = execFileSync('sh', ['-c', 'command -v soffice || true']).toString('utf8').trim();
+  if (found === '') return;
+  const copies = documents.map((file, index) => {
+    const copy = path.join(folder, `read-${index + 1}.odt`);
+    fs.copyFileSync(file, copy);
+    return copy;
+  });
+  execFileSync('soffice', [`-env:UserInstallation=file://${path.join(folder, 'profile')}`,
+    '--headless', '--convert-to', 'txt:Text (encoded):UTF8', '--outdir', folder, ...copies],
+  { stdio: 'ignore', timeout: 300000 });
+  copies.forEach((copy, index) => {
+    const text = path.join(folder, path.basename(copy, '.odt') + '.txt');
+    const read = fs.existsSync(text) ? fs.readFileSync(text, 'utf8').replace(/^\uFEFF/, '') : null;
+    check(`LibreOffice reads document ${index + 1} back`, read !== null &&
+      read.replace(/\n$/, '').replace(/\n/g, '\r\n') === boxes[index],
+    `${String(read).slice(0, 200)}`);
+  });
 }
 
 function checkOneSubsetFace(file) {
@@ -463,6 +564,7 @@ async function main() {
     await classSetToPdf(browser, origin);
     await pdfOutcomesAreTold(browser, origin);
     await workedKeyAgainstTheDriver(browser, origin);
+    await transferredDocumentsAgainstTheDriver(browser, origin);
     await tapsAreClicks(browser, origin);
     await previewAndPrint(browser, origin);
     await worksOffline(browser, origin);

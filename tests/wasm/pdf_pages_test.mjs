@@ -55,12 +55,9 @@ function run(program, args, env = {}) {
 // What the web session makes of a script: its outputs, and the pages of each that has pages.
 function sessionOutputs(script, seed) {
   const [outputs, ...rest] = run(pagesProgram, ['--seed', String(seed), script]).trimEnd().split('\n');
-  const pages = rest.slice(0, -1).map((line) => JSON.parse(line));  // the last line is the forms
-  let next = 0;
-  return JSON.parse(outputs).map((output) => ({
-    ...output,
-    pages: output.kind === 'document' ? null : pages[next++],
-  }));
+  // A line for every output ({} for a transferred document); the last line is the forms.
+  const pages = rest.slice(0, -1).map((line) => JSON.parse(line));
+  return JSON.parse(outputs).map((output, index) => ({ ...output, pages: pages[index] }));
 }
 
 // The desktop's PDFs of the same session: the driver draws every print job and saved PDF through
@@ -125,7 +122,7 @@ async function written(name, pageSets, title) {
 }
 
 // The writer's PDF of one output against the desktop's PDF of it.
-async function compare(label, output, nativeFile, readingOrder) {
+async function compare(label, output, nativeFile) {
   const { file, bytes } = await written(label.replace(/\W+/g, '_'), [output.pages], output.title);
   const mine = info(file);
   const native = info(nativeFile);
@@ -138,10 +135,8 @@ async function compare(label, output, nativeFile, readingOrder) {
   const drawn = [pdfText(file, '-raw'), pdfText(nativeFile, '-raw')];
   check(`${label}: the text in the desktop's drawing order`, drawn[0] === drawn[1],
         firstDifference(...drawn));
-  if (readingOrder) {
-    const read = [pdfText(file), pdfText(nativeFile)];
-    check(`${label}: the text reads as the desktop's`, read[0] === read[1], firstDifference(...read));
-  }
+  const read = [pdfText(file), pdfText(nativeFile)];
+  check(`${label}: the text reads as the desktop's`, read[0] === read[1], firstDifference(...read));
   check(`${label}: as many pages`, mine.pages === native.pages, `${mine.pages} and ${native.pages}`);
   check(`${label}: the same paper`, JSON.stringify(mine.sizes) === JSON.stringify(native.sizes),
         `${mine.sizes[0]} and ${native.sizes[0]}`);
@@ -160,20 +155,14 @@ async function compare(label, output, nativeFile, readingOrder) {
   check(`${label}: the same bytes again`, Buffer.compare(Buffer.from(bytes), Buffer.from(again)) === 0);
 }
 
-// Sessions of the web page and the desktop's PDFs of the same outputs. On a column sheet's pages
-// pdftotext's reading order (its blocks) comes out differently from the desktop's PDF though every
-// word lies in the same place to a 64th of a printer's dot; there the words, their places and
-// the drawing order are compared.
+// Sessions of the web page and the desktop's PDFs of the same outputs.
 const scripts = path.join(repository, 'tests/wasm/pages');
 const sessions = [
-  { label: 'a normal sheet, problems and answers', script: 'normal_sheet_outputs.tavimo', seed: 7,
-    readingOrder: true },
-  { label: 'a class set of five sheets', script: 'class_set_five_sheets.tavimo', seed: 11,
-    readingOrder: true },
+  { label: 'a normal sheet, problems and answers', script: 'normal_sheet_outputs.tavimo', seed: 7 },
+  { label: 'a class set of five sheets', script: 'class_set_five_sheets.tavimo', seed: 11 },
   { label: 'class sets of a named B5 sheet and of worked columns', script: 'class_set_by_names.tavimo',
-    seed: 9, readingOrder: true },
-  { label: "a column sheet's worked key", script: 'column_key_outputs.tavimo', seed: 7,
-    readingOrder: false },
+    seed: 9 },
+  { label: "a column sheet's worked key", script: 'column_key_outputs.tavimo', seed: 7 },
 ];
 for (const [index, session] of sessions.entries()) {
   const script = path.join(scripts, session.script);
@@ -183,7 +172,7 @@ for (const [index, session] of sessions.entries()) {
         `${natives.length} PDFs for ${outputs.length} outputs`);
   for (const [n, output] of outputs.entries()) {
     if (n < natives.length) {
-      await compare(`${session.label}, output ${n + 1}`, output, natives[n], session.readingOrder);
+      await compare(`${session.label}, output ${n + 1}`, output, natives[n]);
     }
   }
 }

@@ -22,8 +22,9 @@ TEST(WebSession, KeepsEveryOutputForThePageInOrder) {
   PlayAll(session, {"click Tavimo.Command1", "click Tavimo.ItemPdf", "click Tavimo.ItemPreview",
                     "click Tavimo.ItemMon"});
   const std::string outputs = session.OutputsJson();
-  EXPECT_EQ(session.OutputCount(), 3);
-  for (const char* kind : {"\"kind\":\"print\"", "\"kind\":\"pdf\"", "\"kind\":\"preview\""}) {
+  EXPECT_EQ(session.OutputCount(), 4);
+  for (const char* kind : {"\"kind\":\"print\"", "\"kind\":\"pdf\"", "\"kind\":\"preview\"",
+                           "\"kind\":\"document\""}) {
     EXPECT_NE(outputs.find(kind), std::string::npos) << kind << " in " << outputs;
   }
   // The print job is the problem sheet alone; the PDF both sheets, a page each.
@@ -33,18 +34,40 @@ TEST(WebSession, KeepsEveryOutputForThePageInOrder) {
   EXPECT_NE(outputs.find("\"kind\":\"pdf\",\"title\":\"\",\"paper\":null,\"pages\":2"),
             std::string::npos)
       << outputs;
-  EXPECT_EQ(session.PagesJson(3), "{}");
+  EXPECT_EQ(session.PagesJson(3), "{}");  // the transferred document has no pages
+  EXPECT_EQ(session.PagesJson(4), "{}");
   EXPECT_EQ(session.PagesJson(-1), "{}");
-  // The page has no word processor: the transfer says it could not be done, as the desktop's
-  // does without one, and hands nothing over.
-  const std::string dump = session.DumpJson();
-  EXPECT_NE(dump.find("ワープロへ転送できませんでした"), std::string::npos);
-  EXPECT_NE(dump.find("\"printed\":2,\"documents\":0"), std::string::npos);
+  EXPECT_EQ(session.DocumentJson(0), "{}");
+  EXPECT_EQ(session.DocumentJson(4), "{}");
 }
 
-// A PDF is written by the page after the action: the window claims nothing until the page says
-// how it went, then says it as the desktop does once its save has returned.
-TEST(WebSession, TellsThePagesOutcomeOfAPdfInTheWindowThatAskedForIt) {
+// 「Wordへ転送」 keeps the document's files for the page to put into one package and download: in
+// the package's order, in the face the desktop sets the sheet in where Debian's faces are.
+TEST(WebSession, KeepsATransferredSheetsDocumentForThePage) {
+  WebSession session(7);
+  PlayAll(session, kFullNormalSheet);
+  PlayAll(session, {"click Tavimo.ItemMon"});
+  ASSERT_EQ(session.OutputCount(), 1);
+  EXPECT_NE(session.OutputsJson().find("\"kind\":\"document\",\"title\":\"\",\"paper\":null,"
+                                       "\"pages\":0"),
+            std::string::npos);
+  EXPECT_EQ(session.PagesJson(0), "{}");
+  const std::string document = session.DocumentJson(0);
+  EXPECT_EQ(
+      document.find("{\"name\":\"tavimo.odt\",\"files\":[{\"name\":\"mimetype\",\"text\":"
+                    "\"application/vnd.oasis.opendocument.text\"},{\"name\":\"content.xml\","),
+      0u)
+      << document.substr(0, 200);
+  EXPECT_NE(document.find("{\"name\":\"styles.xml\""), std::string::npos);
+  EXPECT_NE(document.find("{\"name\":\"META-INF/manifest.xml\""), std::string::npos);
+  EXPECT_NE(document.find("style:font-face style:name=\\\"IPAPGothic\\\""), std::string::npos);
+  EXPECT_NE(session.DumpJson().find("\"printed\":0,\"documents\":1"), std::string::npos);
+}
+
+// A PDF or a transferred document is written by the page after the action: the window claims
+// nothing until the page says how it went, then says it as the desktop does once its file is
+// written.
+TEST(WebSession, TellsThePagesOutcomeOfAnOutputInTheWindowThatAskedForIt) {
   struct Case {
     const char* outcome;
     const char* why;
@@ -74,6 +97,18 @@ TEST(WebSession, TellsThePagesOutcomeOfAPdfInTheWindowThatAskedForIt) {
        "MatomeSet",
        {"click MatomeSet.Command5"},
        "「中止」したので、PDFは作っていません。"},
+      {"written",
+       "",
+       "Tavimo",
+       {"click Tavimo.ItemMon"},
+       "問題を新しい文書にしてワープロに渡しました。開かないときは、ダウンロードした tavimo.odt "
+       "を開いてください。"},
+      {"failed",
+       "ブラウザーが受け取りません",
+       "Tavimo",
+       {"click Tavimo.ItemMon"},
+       "ワープロへ転送できませんでした。文書のファイルを書けませんでした（ブラウザーが受け取りませ"
+       "ん）。"},
   };
   for (const Case& each : cases) {
     WebSession session(7);
@@ -92,10 +127,10 @@ TEST(WebSession, TellsThePagesOutcomeOfAPdfInTheWindowThatAskedForIt) {
                          dump.find('"', at + status.size()) - at - status.size());
     };
     EXPECT_EQ(statusOf(), "") << each.outcome << " " << each.window;
-    session.EndOutput(0, WebSession::PageOutcome(each.outcome, each.why));
+    session.EndOutput(0, each.outcome, each.why);
     EXPECT_EQ(statusOf(), each.said) << each.outcome << " " << each.window;
     // The word counts once: a later word on the same output changes nothing.
-    session.EndOutput(0, WebSession::PageOutcome("failed", "later"));
+    session.EndOutput(0, "failed", "later");
     EXPECT_EQ(statusOf(), each.said);
   }
 }

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "output/open_document_text.h"
+#include "output/transfer_sheet.h"
 #include "qt/documents/document_face.h"
 #include "qt/documents/open_document_text.h"
 #include "qt/documents/transfer_folders.h"
@@ -37,12 +39,13 @@ ServiceResult WordProcessorSink::PasteText(std::u16string_view text) {
     return ServiceResult::Failed(u"一時フォルダーを作れません（" +
                                  FromQString(folder.errorString()) + u"）。");
   }
-  const QString file = QDir(folder.path()).filePath(QStringLiteral("tavimo.odt"));
+  const QString file =
+      QDir(folder.path())
+          .filePath(QString::fromUtf8(kTransferDocumentName.data(), kTransferDocumentName.size()));
   const FileWriteResult written = WriteFileWhole(file, *package, ExistingName::Keep, disk_);
   if (!written.Written()) {
     // The empty folder goes with the QTemporaryDir.
-    return ServiceResult::NotWritten(u"文書のファイルを書けませんでした（" +
-                                     FileAndReason(file, written.reason) + u"）。");
+    return DocumentFileNotWritten(FileAndReason(file, written.reason));
   }
   folder.setAutoRemove(false);
   file_ = file;

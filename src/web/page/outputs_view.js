@@ -1,6 +1,7 @@
-// What the program printed, saved or previewed, handed to the browser once the action is over: the
-// pages shown inside the page, the browser's print dialog on them, a PDF downloaded, whose outcome
-// the session is told. Nothing leaves the device.
+// What the program printed, saved, previewed or transferred, handed to the browser once the action
+// is over: the pages shown inside the page, the browser's print dialog on them, a PDF or a
+// transferred sheet's document downloaded, whose outcome the session is told. Nothing leaves the
+// device.
 import { drawPage } from './page_drawing.js';
 
 // Pages are fetched and drawn this many at a time, so that a long class set keeps the page
@@ -89,6 +90,10 @@ export class OutputsView {
         this.session.endOutput(index, ...(await this.savePdf(index, output)));
         this.redraw();
         break;
+      case 'document':
+        this.session.endOutput(index, ...(await this.saveDocument(index)));
+        this.redraw();
+        break;
       default:
         break;
     }
@@ -108,6 +113,19 @@ export class OutputsView {
       });
       if (bytes === null) return ['stopped', ''];
       download(bytes, this.tavimo.fileNameFor(output.title, '.pdf'), 'application/pdf');
+      return ['written', ''];
+    } catch (error) {
+      return ['failed', String(error.message || error)];
+    }
+  }
+
+  // Packs a transferred sheet's document and downloads it, for the teacher's word processor; how
+  // it went, as savePdf says it.
+  async saveDocument(index) {
+    try {
+      const document = JSON.parse(this.session.document(index));
+      const { documentPackage } = await import('./document_package.js');
+      download(documentPackage(document), document.name, 'application/vnd.oasis.opendocument.text');
       return ['written', ''];
     } catch (error) {
       return ['failed', String(error.message || error)];

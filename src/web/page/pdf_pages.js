@@ -62,36 +62,60 @@ function strokedLines(lines, height) {
 
 // The desktop draws its PDF at 1,200 dots an inch, placing glyphs to a 64th of a dot (across cut,
 // down rounded) and advancing each by the face's advance at that size, cut to a 64th of a dot as
-// FreeType's linear advance is. Drawn the same way, the glyphs lie where the desktop's do, to
-// within the thousandth of a point the pages are given in; this matters because text extraction
-// splits words and lines at gaps of exactly one em (the ideographic spaces of a sheet), which
-// differ between the two by a 64th of a dot.
+// FreeType's linear advance is. Its texts are set in those dots, y down, under a matrix that
+// scales them to points. Drawn the same way, the glyphs lie where the desktop's do, and text
+// extraction computes the same places from the same numbers; this matters because it splits
+// words, lines and blocks at gaps of exactly one em (the ideographic spaces of a sheet), where a
+// difference in the last bit of a place turns a comparison.
 const DOTS_PER_POINT = 1200 / 72;
+const POINTS_PER_DOT = '0.06';
 
-function onDevice(points, place = Math.trunc) {
-  return place(points * DOTS_PER_POINT * 64) / 64 / DOTS_PER_POINT;
+function inDots(points, place = Math.trunc) {
+  return place(points * DOTS_PER_POINT * 64) / 64;
 }
 
 // The size a face is drawn at there: a whole number of dots.
-function sizeOnDevice(points) {
-  return Math.round(points * DOTS_PER_POINT) / DOTS_PER_POINT;
+function sizeInDots(points) {
+  return Math.round(points * DOTS_PER_POINT);
 }
 
-// A text's glyphs as a TJ array: each glyph then, where the desktop's advance falls short of the
-// glyph's width (whole thousandths of the em, below), the amount (in thousandths of the size) by
-// which the next glyph moves back.
-function glyphRun(hexGlyphs, advances, unitsPerEm, points) {
-  const dots = Math.round(points * DOTS_PER_POINT) * 64;  // the size FreeType is set to, 26.6
-  const scale = Math.round((dots * 65536) / unitsPerEm);  // font units to 26.6 dots, in 16.16
-  const parts = [];
-  for (let i = 0; i < advances.length; ++i) {
-    parts.push(`<${hexGlyphs.slice(i * 4, i * 4 + 4)}>`);
-    const linear = Math.round((advances[i] * scale) / 64);  // 16.16 dots
-    const desktop = Math.floor(linear / 1024) / 64 / DOTS_PER_POINT;
-    const shortfall = Math.round((advances[i] * 1000) / unitsPerEm) - (desktop / points) * 1000;
-    if (Math.abs(shortfall) >= 0.00005) parts.push(shortfall.toFixed(4));
+// A text's glyphs, each with the desktop's advance after it in dots: the face's advance at the
+// size set, in 26.6 dots (FreeType's linear advance, cut to a 64th of a dot).
+function glyphAdvances(hexGlyphs, advances, unitsPerEm, dots) {
+  const scale = Math.round((dots * 64 * 65536) / unitsPerEm);  // font units to 26.6 dots, in 16.16
+  return advances.map((advance, i) => {
+    const linear = Math.round((advance * scale) / 64);  // 16.16 dots
+    return {
+      glyph: `<${hexGlyphs.slice(i * 4, i * 4 + 4)}>`,
+      advance: Math.floor(linear / 1024) / 64,
+    };
+  });
+}
+
+// Each glyph of a text shown on its own at its place, as the desktop's PDF shows them: text
+// extraction groups what one operator shows before it looks at gaps, and so reads a page in the
+// desktop's order only when its glyphs come one by one, each moved to from the last (Td) as the
+// desktop moves, so that extraction adds up the same places. Places in 64ths of a dot are exact
+// in binary and written exactly, so the moves add up without error. line: where the last move
+// ended, [x, y] in the text space (y up: the text matrix turns the page's y down over).
+function shownGlyphs(glyphs, left, baseline, line) {
+  const out = [];
+  let x = left;
+  for (const { glyph, advance } of glyphs) {
+    out.push(`${number(x - line[0], 6)} ${number(-baseline - line[1], 6)} Td ${glyph} Tj`);
+    line[0] = x;
+    line[1] = -baseline;
+    x += advance;
   }
-  return `[${parts.join(' ')}]`;
+  return out;
+}
+
+// The text matrix as the desktop sets it with each face: the text space in dots, y down, its
+// moves starting from the origin again.
+function textOrigin(line) {
+  line[0] = 0;
+  line[1] = 0;
+  return '1 0 0 -1 0 0 Tm';
 }
 
 // The texts gathered as the desktop's painter gathers their glyphs, by font (face, size, bold)
@@ -101,7 +125,7 @@ function inDrawingOrder(texts) {
   const batches = new Map();
   for (const text of texts) {
     if (text.text === '') continue;
-    const key = JSON.stringify([text.face, sizeOnDevice(text.points), text.bold, text.ink]);
+    const key = JSON.stringify([text.face, sizeInDots(text.points), text.bold, text.ink]);
     if (!batches.has(key)) batches.set(key, []);
     batches.get(key).push(text);
   }
@@ -114,16 +138,17 @@ function inDrawingOrder(texts) {
 function shownTexts(texts, faces, height, fontOf) {
   const drawn = inDrawingOrder(texts);
   if (drawn.length === 0) return [];
-  const out = ['BT'];
+  const out = ['q', `${POINTS_PER_DOT} 0 0 -${POINTS_PER_DOT} 0 ${number(height, 6)} cm`, 'BT'];
   let font = null;
   let size = null;
   let ink = null;
+  const line = [0, 0];
   for (const text of drawn) {
     const textFont = fontOf(text.face);
-    if (textFont !== font || sizeOnDevice(text.points) !== size) {
+    if (textFont !== font || sizeInDots(text.points) !== size) {
       font = textFont;
-      size = sizeOnDevice(text.points);
-      out.push(`${font.key} ${number(size, 6)} Tf`);
+      size = sizeInDots(text.points);
+      out.push(`${font.key} ${size} Tf ${textOrigin(line)}`);
     }
     const textInk = colour(text.ink);
     if (textInk !== ink) {
@@ -131,16 +156,17 @@ function shownTexts(texts, faces, height, fontOf) {
       ink = textInk;
     }
     const glyphs = font.glyphsOf(text.text, size);
-    const left = onDevice(text.left);
-    const baseline = number(
-      height - onDevice(text.top + faces[text.face].baseline * text.points, Math.round), 6);
-    out.push(`1 0 0 1 ${number(left, 6)} ${baseline} Tm ${glyphs} TJ`);
+    const left = inDots(text.left);
+    const baseline = inDots(text.top + faces[text.face].baseline * text.points, Math.round);
+    out.push(...shownGlyphs(glyphs, left, baseline, line));
     if (text.bold) {
-      const shifted = number(left + font.boldShift * size, 6);
-      out.push(`/Span <</ActualText <>>> BDC 1 0 0 1 ${shifted} ${baseline} Tm ${glyphs} TJ EMC`);
+      // The shifted copy lies off the 64ths: the moves after it start from the origin again.
+      out.push('/Span <</ActualText <>>> BDC', textOrigin(line),
+        ...shownGlyphs(glyphs, left + font.boldShift * size, baseline, line), 'EMC',
+        textOrigin(line));
     }
   }
-  out.push('ET');
+  out.push('ET', 'Q');
   return out;
 }
 
@@ -195,13 +221,13 @@ async function embeddedFonts(pdf, parsed, byBytes) {
       key: `/F${fonts.size + 1}`,
       ref: font.ref,
       boldShift: (0.5 * metrics.underlineThickness) / metrics.unitsPerEm,
-      glyphsOf(text, points) {
-        const key = `${points} ${text}`;
+      glyphsOf(text, dots) {
+        const key = `${dots} ${text}`;
         let glyphs = encoded.get(key);
         if (glyphs === undefined) {
           const hex = font.encodeText(text).toString().slice(1, -1);
           const advances = metrics.layout(text).glyphs.map((glyph) => glyph.advanceWidth);
-          glyphs = glyphRun(hex, advances, metrics.unitsPerEm, points);
+          glyphs = glyphAdvances(hex, advances, metrics.unitsPerEm, dots);
           encoded.set(key, glyphs);
         }
         return glyphs;
@@ -213,8 +239,8 @@ async function embeddedFonts(pdf, parsed, byBytes) {
 
 // The widths of the glyphs in whole thousandths of the em, as the desktop's PDF gives them: text
 // extraction ends a word where its last glyph's width does, and sees a gap of an em or more as a
-// break.
-function wholeWidths(pdf, fontRef, { PDFName, PDFArray }) {
+// break. And the face's height as the desktop gives it.
+function desktopMetrics(pdf, fontRef, { PDFName, PDFArray }) {
   const cidFont = pdf.context.lookup(fontRef).lookup(PDFName.of('DescendantFonts'), PDFArray)
     .lookup(0);
   const whole = (entry) => (entry instanceof PDFArray
@@ -222,6 +248,13 @@ function wholeWidths(pdf, fontRef, { PDFName, PDFArray }) {
     : entry);
   const widths = cidFont.lookup(PDFName.of('W'), PDFArray).asArray().map(whole);
   cidFont.set(PDFName.of('W'), pdf.context.obj(widths));
+  // The face's ascent and descent, which give a word's height, cut to a millionth of the em as the
+  // desktop's PDF writes them: lines are told apart by their heights too.
+  const descriptor = cidFont.lookup(PDFName.of('FontDescriptor'));
+  for (const key of ['Ascent', 'Descent']) {
+    const value = descriptor.lookup(PDFName.of(key)).asNumber();
+    descriptor.set(PDFName.of(key), pdf.context.obj(Math.trunc(value * 1e6) / 1e6));
+  }
 }
 
 // Faces parsed once for every document: opening IPAGothic's 6 MB is slow, and fontkit copies a
@@ -274,7 +307,7 @@ export async function pdfFromPages(pagesJsonList, faceBytes, { PDFLib, fontkit }
   }
 
   await pdf.flush();
-  for (const font of fonts.values()) wholeWidths(pdf, font.ref, PDFLib);
+  for (const font of fonts.values()) desktopMetrics(pdf, font.ref, PDFLib);
   if (title !== undefined) pdf.setTitle(String(title));
   pdf.setCreator('Tavimo');
   return pdf.save();

@@ -6,7 +6,7 @@ const FILES = [
   './', 'index.html', 'style.css', 'app.js', 'forms_view.js', 'outputs_view.js',
   'page_drawing.js', 'output_pdf.js', 'pdf_worker.js', 'pdf_pages.js', 'tavimo-web.js',
   'tavimo-web.wasm', 'manifest.webmanifest', 'tavimo.svg', 'pdf-lib.min.js',
-  'fontkit.umd.min.js', 'ipag.ttf', 'ipagp.ttf',
+  'fontkit.umd.min.js', 'ipag.ttf', 'ipagp.ttf', 'document_package.js', 'fflate.js',
 ];
 
 self.addEventListener('install', (event) => {
