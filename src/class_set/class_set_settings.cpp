@@ -4,6 +4,7 @@
 
 #include "core/column_divisor.h"
 #include "core/digit_pair.h"
+#include "core/problem.h"
 
 namespace tavimo {
 
@@ -91,10 +92,12 @@ bool IsMixedAddSubtract(Operation operation) {
   return operation == Operation::Either;
 }
 
-std::span<const Integer> OpKindsOf(Operation operation) {
-  static constexpr std::array<Integer, 1> kAdd{kOpAdd}, kSubtract{kOpSubtract},
-      kMultiply{kOpMultiply}, kDivide{kOpDivide};
-  static constexpr std::array<Integer, 2> kAddAndSubtract{kOpAdd, kOpSubtract};
+std::span<const Operation> ProblemOperationsOf(Operation operation) {
+  static constexpr std::array<Operation, 1> kAdd{Operation::Addition},
+      kSubtract{Operation::Subtraction}, kMultiply{Operation::Multiplication},
+      kDivide{Operation::Division};
+  static constexpr std::array<Operation, 2> kAddAndSubtract{Operation::Addition,
+                                                            Operation::Subtraction};
   switch (operation) {
     case Operation::Subtraction:
       return kSubtract;
@@ -110,10 +113,10 @@ std::span<const Integer> OpKindsOf(Operation operation) {
   return kAdd;
 }
 
-WorksheetState DrawingStateOf(const ClassSetSettings& settings, Integer opKind) {
+WorksheetState DrawingStateOf(const ClassSetSettings& settings, Operation problemOperation) {
   WorksheetState s;
   s.OpChoice = IsMixedAddSubtract(settings.operation) ? kChoiceRandomAddSubtract : kChoiceFixed;
-  s.OpKind = opKind;
+  s.OpKind = CodeOf(problemOperation);
   s.CarryMode = static_cast<Integer>(settings.carryMode);
   s.RangeMode = static_cast<Integer>(settings.rangeMode);
   s.RangeMin = static_cast<Integer>(settings.minimum);

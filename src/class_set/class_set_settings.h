@@ -46,13 +46,13 @@ struct SetChoices {
 // The settings as "完了" left them in the state, on a sheet of the given kind.
 ClassSetSettings ClassSetSettingsOf(const WorksheetState& state, SheetKind kind);
 
-// The operations (kOpAdd .. kOpDivide) that the problems take: one, or addition and subtraction
-// for "足し引き（ランダム）".
+// The operations that the problems take: one, or addition and subtraction for
+// "足し引き（ランダム）".
 bool IsMixedAddSubtract(Operation operation);
-std::span<const Integer> OpKindsOf(Operation operation);
+std::span<const Operation> ProblemOperationsOf(Operation operation);
 
 // The state that the drawing rules read for one operation of the settings.
-WorksheetState DrawingStateOf(const ClassSetSettings& settings, Integer opKind);
+WorksheetState DrawingStateOf(const ClassSetSettings& settings, Operation problemOperation);
 
 // Column sheets keep the divisor to three digits, as a column press does.
 DrawRules DrawRulesOf(const ClassSetSettings& settings);

@@ -96,10 +96,10 @@ double ProblemHeight(const WorkedProblem& problem, const WorkedStyle& style) {
 
 }  // namespace
 
-std::vector<std::optional<WorkedProblem>> WorkedProblemsOf(std::span<const SetProblem> problems) {
+std::vector<std::optional<WorkedProblem>> WorkedProblemsOf(std::span<const Problem> problems) {
   std::vector<std::optional<WorkedProblem>> worked;
   worked.reserve(problems.size());
-  for (const SetProblem& p : problems) worked.push_back(WorkColumnProblem(p.opKind, p.a, p.b));
+  for (const Problem& p : problems) worked.push_back(WorkColumnProblem(p));
   return worked;
 }
 
@@ -143,12 +143,12 @@ ColumnProblemGrid ColumnProblemGridOf(std::span<const std::optional<WorkedProble
   return grid;
 }
 
-void PlaceColumnProblems(std::span<const SetProblem> problems, bool worked, const PageBox& body,
+void PlaceColumnProblems(std::span<const Problem> problems, bool worked, const PageBox& body,
                          double scale, Page& page) {
   PlaceColumnProblems(problems, WorkedProblemsOf(problems), worked, body, scale, page);
 }
 
-void PlaceColumnProblems(std::span<const SetProblem> problems,
+void PlaceColumnProblems(std::span<const Problem> problems,
                          std::span<const std::optional<WorkedProblem>> grids, bool worked,
                          const PageBox& body, double scale, Page& page) {
   const ColumnProblemGrid grid = ColumnProblemGridOf(grids, worked, body, scale);

@@ -7,8 +7,8 @@ namespace tavimo {
 namespace {
 
 bool AnyProblemFits(const ClassSetSettings& settings, bool withoutTrivial) {
-  for (Integer opKind : OpKindsOf(settings.operation)) {
-    if (ProblemPool(settings, opKind, withoutTrivial).Size() > 0) return true;
+  for (Operation operation : ProblemOperationsOf(settings.operation)) {
+    if (ProblemPool(settings, operation, withoutTrivial).Size() > 0) return true;
   }
   return false;
 }
