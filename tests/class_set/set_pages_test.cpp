@@ -554,7 +554,7 @@ TEST(ClassSetDocumentPages, ASheetRemadeFromItsCodeHasTheSamePages) {
   FixedPitchWidths widths;
   for (const SetSheet& sheet : {made.set.sheets[0], made.set.sheets[11]}) {
     const RemadeSheet remade = RemakeSheet(sheet.code);
-    ASSERT_TRUE(remade.Remade()) << remade.reason;
+    ASSERT_TRUE(remade.Remade());
     const ClassSet alone = SetOfRemadeSheet(remade, settings.title);
     for (const SheetSide side : {P, A}) {
       EXPECT_EQ(Described(LayOutSetPage(alone, alone.sheets.front(), side, {}, kJisB5, widths)),
