@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/json_writer.h"
+#include "core/operation_name.h"
 
 namespace tavimo {
 

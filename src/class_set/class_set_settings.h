@@ -1,13 +1,7 @@
 #pragma once
 
-#include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 
-#include "core/operand_rules.h"
-#include "core/operation.h"
-#include "core/sheet_header.h"
 #include "core/sheet_settings.h"
 #include "core/worksheet_state.h"
 
@@ -33,20 +27,5 @@ struct SetChoices {
 
 // The settings as "完了" left them in the state, on a sheet of the given kind.
 ClassSetSettings ClassSetSettingsOf(const WorksheetState& state, SheetKind kind);
-
-// The operations that the problems take: one, or addition and subtraction for
-// "足し引き（ランダム）".
-bool IsMixedAddSubtract(Operation operation);
-std::span<const Operation> ProblemOperationsOf(Operation operation);
-
-// The state that the drawing rules read for one operation of the settings.
-WorksheetState DrawingStateOf(const ClassSetSettings& settings, Operation problemOperation);
-
-// Column sheets keep the divisor to three digits, as a column press does.
-DrawRules DrawRulesOf(const ClassSetSettings& settings);
-
-// Short names for files and the command line: "add", "sub", "mixed", "mul", "div".
-std::string_view OperationName(Operation operation);
-std::optional<Operation> OperationNamed(std::string_view name);
 
 }  // namespace tavimo

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "class_set/normal_set_page.h"
+#include "class_set/set_numbers.h"
 #include "worked/work_column_problem.h"
 #include "worked/worked_page.h"
 

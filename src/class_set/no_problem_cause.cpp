@@ -1,5 +1,6 @@
 #include "class_set/no_problem_cause.h"
 
+#include "class_set/drawing_state.h"
 #include "class_set/problem_pool.h"
 
 namespace tavimo {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "class_set/set_numbers.h"
 #include "core/problem.h"
 #include "core/sheet_text.h"
 
@@ -21,18 +22,6 @@ void Write(Page& page, double left, double top, std::u16string text, double size
 }
 
 }  // namespace
-
-std::u16string DigitsOf(Long value) {
-  const std::string digits = std::to_string(value);
-  return {digits.begin(), digits.end()};
-}
-
-std::u16string ProblemNumber(int number) {
-  std::u16string text(1, kFullWidthOpenParen);
-  text += FullWidthNumber(number);
-  text += kFullWidthCloseParen;
-  return text;
-}
 
 NormalProblemGrid NormalProblemGridOf(std::span<const Problem> problems, const PageBox& body,
                                       double scale, double digit) {

@@ -39,10 +39,4 @@ NormalProblemGrid NormalProblemGridOf(std::span<const Problem> problems, const P
 void PlaceNormalProblems(std::span<const Problem> problems, bool answers, const PageBox& body,
                          double scale, double digit, Page& page);
 
-// A number in half-width digits.
-std::u16string DigitsOf(Long value);
-
-// 「（１）」: the number of a problem as the column sheets write it, in full-width digits.
-std::u16string ProblemNumber(int number);
-
 }  // namespace tavimo

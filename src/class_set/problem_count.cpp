@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "class_set/drawing_state.h"
 #include "class_set/problem_key.h"
 #include "class_set/trivial_problems.h"
 #include "core/exact_draw.h"

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "class_set/drawing_state.h"
 #include "core/operand_rules.h"
 
 namespace tavimo {

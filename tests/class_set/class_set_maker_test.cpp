@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "class_set/set_settings.h"
+#include "core/operation_name.h"
 
 namespace tavimo {
 namespace {

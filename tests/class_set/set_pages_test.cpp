@@ -12,6 +12,7 @@
 #include "class_set/column_set_page.h"
 #include "class_set/normal_set_page.h"
 #include "class_set/set_document.h"
+#include "class_set/set_numbers.h"
 #include "class_set/set_settings.h"
 #include "class_set/sheet_heading.h"
 #include "core/sheet_text.h"
