@@ -1,6 +1,7 @@
 #include "class_set/code_symbols.h"
 
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 

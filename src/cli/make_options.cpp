@@ -11,6 +11,7 @@
 #include "core/digit_pair.h"
 #include "core/operation_name.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "script/message_text.h"
 
 namespace tavimo {

@@ -10,6 +10,7 @@
 #include "core/operation.h"
 #include "core/sheet_settings.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "settings/box_number.h"
 #include "settings/settings_dialog_controls.h"
 

@@ -16,6 +16,7 @@
 #include "class_set/set_settings.h"
 #include "class_set/sheet_heading.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 namespace {

@@ -11,6 +11,7 @@
 #include "class_set/code_symbols.h"
 #include "class_set/set_settings.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 namespace {
