@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "class_set/class_set_settings.h"
-#include "class_set/set_problem.h"
+#include "core/problem.h"
 
 namespace tavimo {
 
@@ -14,7 +14,7 @@ struct SetSheet {
   int place = 1;  // 1 .. the number of sheets
   std::string code;
   std::u16string name;  // empty unless the set was made for a list of names
-  std::vector<SetProblem> problems;
+  std::vector<Problem> problems;
 };
 
 // Different sheets for a whole class, each with a code that draws it again.

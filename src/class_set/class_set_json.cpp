@@ -3,30 +3,18 @@
 #include <string_view>
 
 #include "core/json_writer.h"
+#include "core/operation_name.h"
 
 namespace tavimo {
 
 namespace {
 
-std::string_view OpName(Integer opKind) {
-  switch (opKind) {
-    case kOpAdd:
-      return "add";
-    case kOpSubtract:
-      return "sub";
-    case kOpMultiply:
-      return "mul";
-    default:
-      return "div";
-  }
-}
-
-void WriteProblem(JsonWriter& json, const SetProblem& problem) {
+void WriteProblem(JsonWriter& json, const Problem& problem) {
   JsonObject object(json);
-  object.Key("op").String(OpName(problem.opKind));
+  object.Key("op").String(OperationName(problem.operation));
   object.Number("a", problem.a);
   object.Number("b", problem.b);
-  object.Number("answer", problem.answer);
+  object.Number("answer", AnswerOf(problem));
 }
 
 void WriteSheet(JsonWriter& json, const SetSheet& sheet) {

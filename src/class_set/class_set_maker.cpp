@@ -78,7 +78,6 @@ RemadeSheet RemakeSheet(std::string_view code) {
   RemadeSheet remade;
   if (!read.fields) {
     remade.outcome = RemadeSheet::Outcome::BadCode;
-    remade.reason = read.error;
     remade.fault = read.fault;
     return remade;
   }
@@ -89,7 +88,6 @@ RemadeSheet RemakeSheet(std::string_view code) {
   SetDrawer drawer(fields.settings, fields.choices, fields.seed);
   if (drawer.Available() == 0) {
     remade.outcome = RemadeSheet::Outcome::NoProblemFits;
-    remade.reason = "the settings of this code allow no problem";
     return remade;
   }
   // Without repeats in the set, a sheet follows from the ones before it. Whether the set was

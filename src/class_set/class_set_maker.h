@@ -65,12 +65,11 @@ std::int64_t ProblemsNeeded(const SetChoices& choices, int sheetCount, int probl
 struct RemadeSheet {
   enum class Outcome {
     Remade,
-    BadCode,        // reason says why the code is none
+    BadCode,        // fault says why the code is none
     NoProblemFits,  // the code carries settings that allow no problem
   };
   Outcome outcome = Outcome::Remade;
-  std::string reason;
-  CodeFault fault;  // BadCode: the reason in parts
+  CodeFault fault;  // BadCode
   ClassSetSettings settings;
   SetChoices choices;
   std::uint64_t seed = 0;

@@ -1,33 +1,15 @@
 #pragma once
 
-#include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 
-#include "class_set/settings_fault.h"
-#include "core/operand_rules.h"
-#include "core/operation.h"
-#include "core/sheet_header.h"
+#include "core/sheet_settings.h"
 #include "core/worksheet_state.h"
 
 namespace tavimo {
 
-// What a settings dialog applies, as a class set reads it. The codes are the state's: range mode
-// 0 (kRangeFree) or a digit-count pair 1 .. 9, carry mode kCarryMixed, kCarryNone or
-// kCarryRequired.
-struct ClassSetSettings {
-  SheetKind kind = SheetKind::Normal;
-  Operation operation = Operation::Addition;
-  int rangeMode = kRangeFree;
-  int minimum = 1;  // the free range, read when rangeMode is kRangeFree
-  int maximum = 9;
-  int carryMode = kCarryMixed;
-  int problemsPerSheet = 15;
+// A class set's settings: a sheet's, and the title printed on each sheet.
+struct ClassSetSettings : SheetSettings {
   std::u16string title;  // printed only; no part of what is drawn nor of the code
-
-  // The first reason the dialogs would never apply these settings, or nothing when they would.
-  std::optional<SettingsFault> Validate() const;
 
   bool operator==(const ClassSetSettings&) const = default;
 };
@@ -45,20 +27,5 @@ struct SetChoices {
 
 // The settings as "完了" left them in the state, on a sheet of the given kind.
 ClassSetSettings ClassSetSettingsOf(const WorksheetState& state, SheetKind kind);
-
-// The operations (kOpAdd .. kOpDivide) that the problems take: one, or addition and subtraction
-// for "足し引き（ランダム）".
-bool IsMixedAddSubtract(Operation operation);
-std::span<const Integer> OpKindsOf(Operation operation);
-
-// The state that the drawing rules read for one operation of the settings.
-WorksheetState DrawingStateOf(const ClassSetSettings& settings, Integer opKind);
-
-// Column sheets keep the divisor to three digits, as a column press does.
-DrawRules DrawRulesOf(const ClassSetSettings& settings);
-
-// Short names for files and the command line: "add", "sub", "mixed", "mul", "div".
-std::string_view OperationName(Operation operation);
-std::optional<Operation> OperationNamed(std::string_view name);
 
 }  // namespace tavimo

@@ -1,6 +1,7 @@
 #include "class_set/code_symbols.h"
 
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 
@@ -43,11 +44,6 @@ std::u16string HalfWidth(std::string_view typed) {
   return text;
 }
 
-std::string Shown(char16_t typed) {
-  if (typed >= 0x21 && typed < 0x7f) return std::string("'") + static_cast<char>(typed) + "'";
-  return "a character that is not a plain letter or digit";
-}
-
 // The character that starts at text[at], a surrogate pair kept whole.
 std::string CharacterAt(std::u16string_view text, std::size_t at) {
   const bool pair = text[at] >= 0xD800 && text[at] <= 0xDBFF && at + 1 < text.size();
@@ -81,25 +77,18 @@ TypedCodeSymbols ReadCodeSymbols(std::string_view typed, std::size_t dataLength)
     if (c == u' ' || c == u'-') continue;
     const int value = ValueOfSymbol(c);
     if (value < 0) {
-      return {{},
-              Shown(c) + " is not used in sheet codes",
-              {CodeFault::Kind::UnusedCharacter, CharacterAt(text, i), 0}};
+      return {{}, {CodeFault::Kind::UnusedCharacter, CharacterAt(text, i), 0}};
     }
     symbols.push_back(value);
   }
   if (symbols.size() != dataLength + 1) {
-    return {{},
-            "a sheet code has " + std::to_string(dataLength + 1) +
-                " letters and digits, this one " + std::to_string(symbols.size()),
-            {CodeFault::Kind::WrongLength, {}, symbols.size()}};
+    return {{}, {CodeFault::Kind::WrongLength, {}, symbols.size()}};
   }
   if (WeightedSum(symbols) != 0) {
-    return {{},
-            "the code does not check: a symbol is mistyped or two are swapped",
-            {CodeFault::Kind::DoesNotCheck, {}, 0}};
+    return {{}, {CodeFault::Kind::DoesNotCheck, {}, 0}};
   }
   symbols.pop_back();
-  return {std::move(symbols), {}, {}};
+  return {std::move(symbols), {}};
 }
 
 }  // namespace tavimo

@@ -39,11 +39,9 @@ struct CodeFault {
 
 // The data symbols of a typed code, without its check symbol; lowercase letters, spaces and
 // hyphens are accepted, and their full-width forms as a Japanese input method types them (the
-// hyphen also as ー or −). On failure, error says why, fault the same in parts, and data is
-// empty.
+// hyphen also as ー or −). On failure, fault says why and data is empty.
 struct TypedCodeSymbols {
   std::vector<int> data;
-  std::string error;
   CodeFault fault;
 };
 

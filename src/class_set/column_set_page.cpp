@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "class_set/normal_set_page.h"
+#include "class_set/set_numbers.h"
 #include "worked/work_column_problem.h"
 #include "worked/worked_page.h"
 
@@ -31,32 +31,6 @@ WorkedStyle StyleOf(double cell) {
   return style;
 }
 
-// The rule under the operands is the problem's; later rules (under partial products, the steps of
-// a division) are part of the work.
-int ProblemRuleRow(const WorkedProblem& problem) {
-  const bool hasSign =
-      std::any_of(problem.cells.begin(), problem.cells.end(),
-                  [](const WorkedCell& c) { return c.role == CellRole::Operator; });
-  if (!hasSign) return -1;
-  for (const WorkedCell& cell : problem.cells) {
-    if (cell.role == CellRole::Rule && cell.row > problem.operandRow) return cell.row;
-  }
-  return -1;
-}
-
-bool IsProblemCell(const WorkedCell& cell, int problemRuleRow) {
-  switch (cell.role) {
-    case CellRole::Operand:
-    case CellRole::Operator:
-    case CellRole::Bracket:
-      return true;
-    case CellRole::Rule:
-      return cell.row == problemRuleRow;
-    default:
-      return false;
-  }
-}
-
 // The problem as the pupil gets it, each cell where its worked form puts it.
 void PlaceProblemCells(const WorkedProblem& problem, double left, double top,
                        const WorkedStyle& style, Page& page) {
@@ -73,33 +47,12 @@ void PlaceProblemCells(const WorkedProblem& problem, double left, double top,
   }
 }
 
-// The height of the rows above the first operand's (the dividend's): carry marks, a quotient.
-double HeightAboveOperands(const WorkedProblem& problem, const WorkedStyle& style) {
-  double height = 0;
-  for (int row = 0; row < problem.operandRow; ++row) {
-    height += WorkedRowHeight(problem, row, style);
-  }
-  return height;
-}
-
-// The height of the rows down to the last that holds part of the problem as the pupil gets it.
-double ProblemHeight(const WorkedProblem& problem, const WorkedStyle& style) {
-  const int ruleRow = ProblemRuleRow(problem);
-  int last = 0;
-  for (const WorkedCell& cell : problem.cells) {
-    if (IsProblemCell(cell, ruleRow)) last = std::max(last, cell.row);
-  }
-  double height = 0;
-  for (int row = 0; row <= last; ++row) height += WorkedRowHeight(problem, row, style);
-  return height;
-}
-
 }  // namespace
 
-std::vector<std::optional<WorkedProblem>> WorkedProblemsOf(std::span<const SetProblem> problems) {
+std::vector<std::optional<WorkedProblem>> WorkedProblemsOf(std::span<const Problem> problems) {
   std::vector<std::optional<WorkedProblem>> worked;
   worked.reserve(problems.size());
-  for (const SetProblem& p : problems) worked.push_back(WorkColumnProblem(p.opKind, p.a, p.b));
+  for (const Problem& p : problems) worked.push_back(WorkColumnProblem(p));
   return worked;
 }
 
@@ -143,12 +96,12 @@ ColumnProblemGrid ColumnProblemGridOf(std::span<const std::optional<WorkedProble
   return grid;
 }
 
-void PlaceColumnProblems(std::span<const SetProblem> problems, bool worked, const PageBox& body,
+void PlaceColumnProblems(std::span<const Problem> problems, bool worked, const PageBox& body,
                          double scale, Page& page) {
   PlaceColumnProblems(problems, WorkedProblemsOf(problems), worked, body, scale, page);
 }
 
-void PlaceColumnProblems(std::span<const SetProblem> problems,
+void PlaceColumnProblems(std::span<const Problem> problems,
                          std::span<const std::optional<WorkedProblem>> grids, bool worked,
                          const PageBox& body, double scale, Page& page) {
   const ColumnProblemGrid grid = ColumnProblemGridOf(grids, worked, body, scale);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "class_set/set_page_frame.h"
-#include "class_set/set_problem.h"
+#include "core/problem.h"
 #include "output/page_model.h"
 #include "worked/worked_problem.h"
 
@@ -29,7 +29,7 @@ struct ColumnProblemGrid {
 };
 
 // The worked form of each problem; nothing where a problem has none.
-std::vector<std::optional<WorkedProblem>> WorkedProblemsOf(std::span<const SetProblem> problems);
+std::vector<std::optional<WorkedProblem>> WorkedProblemsOf(std::span<const Problem> problems);
 
 // The grid of the problem page, or of the answer page with the work (forWork): the same unless
 // the work is too long to leave the problems larger than on the sheet.
@@ -38,10 +38,10 @@ ColumnProblemGrid ColumnProblemGridOf(std::span<const std::optional<WorkedProble
 
 // Places the problems in the body of the page: as the pupil gets them, or worked, the work and
 // the answers in red.
-void PlaceColumnProblems(std::span<const SetProblem> problems, bool worked, const PageBox& body,
+void PlaceColumnProblems(std::span<const Problem> problems, bool worked, const PageBox& body,
                          double scale, Page& page);
 // The same, with the problems' worked forms (WorkedProblemsOf) at hand.
-void PlaceColumnProblems(std::span<const SetProblem> problems,
+void PlaceColumnProblems(std::span<const Problem> problems,
                          std::span<const std::optional<WorkedProblem>> workedForms, bool worked,
                          const PageBox& body, double scale, Page& page);
 

@@ -5,6 +5,7 @@
 
 #include "class_set/sheet_code.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 
@@ -21,10 +22,6 @@ struct Entry {
 
   std::string_view Name() const { return quoted ? std::string_view(unquoted) : firstField; }
 };
-
-std::string OnLine(int line) {
-  return "line " + std::to_string(line) + ": ";
-}
 
 // The length of the UTF-8 sequence at the start of bytes, or 0 when it is none: a stray
 // continuation byte, a cut or overlong sequence, a surrogate or a code beyond U+10FFFF.
@@ -184,22 +181,14 @@ NameListFormat NameListFormatOf(std::string_view fileName) {
 NameList ReadNameList(std::string_view bytes, NameListFormat format) {
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   if (const auto line = LineNotUtf8(bytes)) {
-    return {{},
-            OnLine(*line) +
-                "the list is not UTF-8 text; save it as UTF-8 (from a spreadsheet, as "
-                "\"CSV UTF-8\")",
-            NameListFault::NotUtf8,
-            *line};
+    return {{}, NameListFault::NotUtf8, *line};
   }
   std::vector<Entry> entries;
   if (format == NameListFormat::Csv) {
     int unclosedLine = 0;
     auto records = SplitCsvRecords(bytes, unclosedLine);
     if (!records) {
-      return {{},
-              OnLine(unclosedLine) + "a quote opens a name and never closes",
-              NameListFault::UnclosedQuote,
-              unclosedLine};
+      return {{}, NameListFault::UnclosedQuote, unclosedLine};
     }
     entries = std::move(*records);
   } else {
@@ -215,35 +204,21 @@ NameList ReadNameList(std::string_view bytes, NameListFormat format) {
       continue;
     }
     if (name.find_first_of(u"\r\n") != std::u16string::npos) {
-      return {{},
-              OnLine(entry.line) + "a name runs over several lines",
-              NameListFault::NameOverLines,
-              entry.line};
+      return {{}, NameListFault::NameOverLines, entry.line};
     }
     const PrintedTextCheck check = CheckPrintedText(name, kMaxNameLength);
     if (check.fault == PrintedTextFault::ControlCharacter) {
-      return {{},
-              OnLine(entry.line) + "a name holds a control character, which no printed name has",
-              NameListFault::ControlCharacter,
-              entry.line};
+      return {{}, NameListFault::ControlCharacter, entry.line};
     }
     if (check.fault == PrintedTextFault::TooLong) {
-      return {{},
-              OnLine(entry.line) + "a name of more than " + std::to_string(kMaxNameLength) +
-                  " characters; is this the right column or file?",
-              NameListFault::NameTooLong,
-              entry.line};
+      return {{}, NameListFault::NameTooLong, entry.line};
     }
     if (list.names.size() == static_cast<std::size_t>(kMaxSheets)) {
-      return {{},
-              "the list holds more than " + std::to_string(kMaxSheets) +
-                  " names, the most sheets a set has",
-              NameListFault::TooManyNames,
-              entry.line};
+      return {{}, NameListFault::TooManyNames, entry.line};
     }
     list.names.push_back(std::move(name));
   }
-  if (list.names.empty()) return {{}, "the list holds no names", NameListFault::NoNames, 0};
+  if (list.names.empty()) return {{}, NameListFault::NoNames, 0};
   return list;
 }
 

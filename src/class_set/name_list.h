@@ -34,11 +34,10 @@ enum class NameListFault {
 
 // The names in order, blank lines skipped and spaces (ASCII and full-width) trimmed, and a first
 // row that is the heading of the column (「名前」, 「氏名」, "Name", …) left out; at most
-// kMaxSheets of them and at least one. On failure, error says why (with the line), fault and line
-// say the same in parts, and names is empty.
+// kMaxSheets of them and at least one. On failure, fault says why and line where, and names is
+// empty.
 struct NameList {
   std::vector<std::u16string> names;
-  std::string error;
   NameListFault fault = NameListFault::None;
   int line = 0;
 };

@@ -1,5 +1,6 @@
 #include "class_set/no_problem_cause.h"
 
+#include "class_set/drawing_state.h"
 #include "class_set/problem_pool.h"
 
 namespace tavimo {
@@ -7,8 +8,8 @@ namespace tavimo {
 namespace {
 
 bool AnyProblemFits(const ClassSetSettings& settings, bool withoutTrivial) {
-  for (Integer opKind : OpKindsOf(settings.operation)) {
-    if (ProblemPool(settings, opKind, withoutTrivial).Size() > 0) return true;
+  for (Operation operation : ProblemOperationsOf(settings.operation)) {
+    if (ProblemPool(settings, operation, withoutTrivial).Size() > 0) return true;
   }
   return false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "class_set/set_numbers.h"
 #include "core/problem.h"
 #include "core/sheet_text.h"
 
@@ -22,25 +23,13 @@ void Write(Page& page, double left, double top, std::u16string text, double size
 
 }  // namespace
 
-std::u16string DigitsOf(Long value) {
-  const std::string digits = std::to_string(value);
-  return {digits.begin(), digits.end()};
-}
-
-std::u16string ProblemNumber(int number) {
-  std::u16string text(1, kFullWidthOpenParen);
-  text += FullWidthNumber(number);
-  text += kFullWidthCloseParen;
-  return text;
-}
-
-NormalProblemGrid NormalProblemGridOf(std::span<const SetProblem> problems, const PageBox& body,
+NormalProblemGrid NormalProblemGridOf(std::span<const Problem> problems, const PageBox& body,
                                       double scale, double digit) {
   double first = 1, second = 1, answer = 1;
-  for (const SetProblem& p : problems) {
+  for (const Problem& p : problems) {
     first = std::max(first, static_cast<double>(DigitsOf(p.a).size()));
     second = std::max(second, static_cast<double>(DigitsOf(p.b).size()));
-    answer = std::max(answer, static_cast<double>(DigitsOf(p.answer).size()));
+    answer = std::max(answer, static_cast<double>(DigitsOf(AnswerOf(p)).size()));
   }
   NormalProblemGrid grid;
   grid.rowsPerColumn = std::max(1, static_cast<int>((problems.size() + 1) / 2));
@@ -66,7 +55,7 @@ NormalProblemGrid NormalProblemGridOf(std::span<const SetProblem> problems, cons
   return grid;
 }
 
-void PlaceNormalProblems(std::span<const SetProblem> problems, bool answers, const PageBox& body,
+void PlaceNormalProblems(std::span<const Problem> problems, bool answers, const PageBox& body,
                          double scale, double digit, Page& page) {
   const NormalProblemGrid grid = NormalProblemGridOf(problems, body, scale, digit);
   const double em = grid.size;
@@ -76,7 +65,7 @@ void PlaceNormalProblems(std::span<const SetProblem> problems, bool answers, con
     Write(page, left, top, std::move(text), em, ink);
   };
   for (std::size_t i = 0; i < problems.size(); ++i) {
-    const SetProblem& p = problems[i];
+    const Problem& p = problems[i];
     const auto row = static_cast<int>(i) % grid.rowsPerColumn;
     const double left = grid.columnLeft[static_cast<int>(i) / grid.rowsPerColumn];
     const double top = grid.firstRowTop + row * grid.rowPitch;
@@ -86,10 +75,10 @@ void PlaceNormalProblems(std::span<const SetProblem> problems, bool answers, con
     Write(page, left + grid.numberRight - numberWidth, top,
           kFullWidthOpenParen + digits + kFullWidthCloseParen, em, kBlackInk);
     writeNumber(left + grid.firstRight, top, DigitsOf(p.a), kBlackInk);
-    Write(page, left + grid.signLeft, top, std::u16string(1, SignOfCode(p.opKind)), em, kBlackInk);
+    Write(page, left + grid.signLeft, top, std::u16string(1, SignOf(p.operation)), em, kBlackInk);
     writeNumber(left + grid.secondRight, top, DigitsOf(p.b), kBlackInk);
     Write(page, left + grid.equalsLeft, top, u"＝", em, kBlackInk);
-    if (answers) writeNumber(left + grid.answerRight, top, DigitsOf(p.answer), kAnswerInk);
+    if (answers) writeNumber(left + grid.answerRight, top, DigitsOf(AnswerOf(p)), kAnswerInk);
   }
 }
 

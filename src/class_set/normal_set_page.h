@@ -3,7 +3,7 @@
 #include <span>
 
 #include "class_set/set_page_frame.h"
-#include "class_set/set_problem.h"
+#include "core/problem.h"
 #include "output/page_model.h"
 
 namespace tavimo {
@@ -32,17 +32,11 @@ struct NormalProblemGrid {
 // Numbers are written in the face's half-width digits, which read as one number where full-width
 // ones stand apart like single digits; digit is their advance, in ems of the face (half an em in
 // a fixed-pitch Japanese face).
-NormalProblemGrid NormalProblemGridOf(std::span<const SetProblem> problems, const PageBox& body,
+NormalProblemGrid NormalProblemGridOf(std::span<const Problem> problems, const PageBox& body,
                                       double scale, double digit);
 
 // Places the problems in the body of the page; with answers, each answer in red in its cell.
-void PlaceNormalProblems(std::span<const SetProblem> problems, bool answers, const PageBox& body,
+void PlaceNormalProblems(std::span<const Problem> problems, bool answers, const PageBox& body,
                          double scale, double digit, Page& page);
-
-// A number in half-width digits.
-std::u16string DigitsOf(Long value);
-
-// 「（１）」: the number of a problem as the column sheets write it, in full-width digits.
-std::u16string ProblemNumber(int number);
 
 }  // namespace tavimo

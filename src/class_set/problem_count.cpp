@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "class_set/set_problem.h"
+#include "class_set/drawing_state.h"
+#include "class_set/problem_key.h"
 #include "class_set/trivial_problems.h"
 #include "core/exact_draw.h"
 
@@ -15,6 +16,11 @@ struct Operands {
   bool Holds(Long value) const { return value >= low && value <= high; }
 };
 
+// The drawing state's operation, which is always one of the four.
+Operation OperationDrawn(const WorksheetState& s) {
+  return OperationOfCode(s.OpKind).value_or(Operation::Division);
+}
+
 Operands OperandsOf(OperandRange range) {
   return {std::max<Long>(range.bound, 0), std::min<Long>(range.bound + range.count - 1, 9999)};
 }
@@ -26,7 +32,7 @@ std::int64_t CountTrivialPairs(const WorksheetState& s, const DrawRules& rules, 
   const auto passes = [&](Long x, Long y) {
     return PairPasses(s.OpKind, s.CarryMode, x, y, rules);
   };
-  const TrivialOperands trivial = TrivialOperandsOf(s.OpKind);
+  const TrivialOperands trivial = TrivialOperandsOf(OperationDrawn(s));
   std::int64_t count = 0;
   for (Long first : trivial.first) {
     if (!a.Holds(first)) continue;
@@ -44,7 +50,7 @@ std::int64_t CountEqualPairs(const WorksheetState& s, const DrawRules& rules, Op
                              bool withoutTrivial) {
   std::int64_t count = 0;
   for (Long value = range.low; value <= range.high; ++value) {
-    if (withoutTrivial && IsTrivialProblem(s.OpKind, value, value)) continue;
+    if (withoutTrivial && IsTrivialProblem({OperationDrawn(s), value, value})) continue;
     count += PairPasses(s.OpKind, s.CarryMode, value, value, rules);
   }
   return count;
@@ -60,7 +66,7 @@ ProblemCount CountProblems(const WorksheetState& s, const DrawRules& rules, bool
   count.orderedPairs = CountPassingPairs(s, rules);
   if (count.orderedPairs == 0) return count;
   if (withoutTrivial) count.orderedPairs -= CountTrivialPairs(s, rules, a, b);
-  count.symmetric = IsSymmetricOperation(s.OpKind) && ranges.a.bound == ranges.b.bound &&
+  count.symmetric = IsSymmetricOperation(OperationDrawn(s)) && ranges.a.bound == ranges.b.bound &&
                     ranges.a.count == ranges.b.count;
   if (count.symmetric) count.equalPairs = CountEqualPairs(s, rules, a, withoutTrivial);
   return count;
@@ -69,8 +75,8 @@ ProblemCount CountProblems(const WorksheetState& s, const DrawRules& rules, bool
 std::int64_t CountAvailableProblems(const ClassSetSettings& settings, const SetChoices& choices) {
   const DrawRules rules = DrawRulesOf(settings);
   std::int64_t count = 0;
-  for (Integer opKind : OpKindsOf(settings.operation)) {
-    count += CountProblems(DrawingStateOf(settings, opKind), rules, choices.noTrivialProblems)
+  for (Operation operation : ProblemOperationsOf(settings.operation)) {
+    count += CountProblems(DrawingStateOf(settings, operation), rules, choices.noTrivialProblems)
                  .Distinct();
   }
   return count;

@@ -20,8 +20,9 @@ bool HoldsKey(const SheetKeys& keys, ProblemKey key) {
 
 }  // namespace
 
-ProblemPool::ProblemPool(const ClassSetSettings& settings, Integer opKind, bool withoutTrivial)
-    : drawing_(DrawingStateOf(settings, opKind)),
+ProblemPool::ProblemPool(const ClassSetSettings& settings, Operation operation, bool withoutTrivial)
+    : operation_(operation),
+      drawing_(DrawingStateOf(settings, operation)),
       rules_(DrawRulesOf(settings)),
       withoutTrivial_(withoutTrivial),
       count_(CountProblems(drawing_, rules_, withoutTrivial)),
@@ -48,7 +49,7 @@ void ProblemPool::ListAllowedPairs() {
 }
 
 bool ProblemPool::IsAllowed(Long a, Long b) const {
-  return !withoutTrivial_ || !IsTrivialProblem(drawing_.OpKind, a, b);
+  return !withoutTrivial_ || !IsTrivialProblem({operation_, a, b});
 }
 
 bool ProblemPool::IsUsed(ProblemKey key, const SheetKeys& onSheet) const {
@@ -58,15 +59,15 @@ bool ProblemPool::IsUsed(ProblemKey key, const SheetKeys& onSheet) const {
 bool ProblemPool::HasProblemLeft(const SheetKeys& onSheet) const {
   std::int64_t left = Size() - static_cast<std::int64_t>(usedInRound_.size());
   for (ProblemKey key : onSheet) {
-    if (OpKindOfKey(key) == OpKind() && !usedInRound_.contains(key)) --left;
+    if (OperationOfKey(key) == operation_ && !usedInRound_.contains(key)) --left;
   }
   return left > 0;
 }
 
-SetProblem ProblemPool::Draw(RandomSource& random, const SheetKeys& onSheet, bool useUp) {
+Problem ProblemPool::Draw(RandomSource& random, const SheetKeys& onSheet, bool useUp) {
   const Pair pair = listed_ ? DrawListed(random, onSheet, useUp) : DrawLikeAPress(random, onSheet);
-  if (useUp) usedInRound_.insert(KeyOf(OpKind(), pair.a, pair.b));
-  return ProblemOf(OpKind(), pair.a, pair.b);
+  if (useUp) usedInRound_.insert(KeyOf(ProblemOf(pair)));
+  return ProblemOf(pair);
 }
 
 void ProblemPool::StartNewRound() {
@@ -83,7 +84,7 @@ ProblemPool::Pair ProblemPool::DrawListed(RandomSource& random, const SheetKeys&
     random.Reseed();
     const auto index = static_cast<std::size_t>(IndexBelow(random, remaining_.size()));
     Pair pair = remaining_[index];
-    if (HoldsKey(onSheet, KeyOf(OpKind(), pair.a, pair.b))) continue;
+    if (HoldsKey(onSheet, KeyOf(ProblemOf(pair)))) continue;
     if (useUp) {
       remaining_[index] = remaining_.back();
       remaining_.pop_back();
@@ -97,7 +98,7 @@ ProblemPool::Pair ProblemPool::DrawListed(RandomSource& random, const SheetKeys&
 ProblemPool::Pair ProblemPool::DrawLikeAPress(RandomSource& random, const SheetKeys& onSheet) {
   for (;;) {
     const Pair pair = DrawAllowedPair(random);
-    if (!IsUsed(KeyOf(OpKind(), pair.a, pair.b), onSheet)) return pair;
+    if (!IsUsed(KeyOf(ProblemOf(pair)), onSheet)) return pair;
   }
 }
 

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "class_set/class_set_settings.h"
+#include "class_set/drawing_state.h"
 #include "class_set/problem_count.h"
-#include "class_set/set_problem.h"
+#include "class_set/problem_key.h"
 #include "core/operand_rules.h"
 #include "core/random_source.h"
 
@@ -26,9 +27,9 @@ class ProblemPool {
   // use, so redrawing the used ones costs at most a draw or two more per problem.
   static constexpr std::int64_t kListedLimit = 1 << 15;
 
-  ProblemPool(const ClassSetSettings& settings, Integer opKind, bool withoutTrivial);
+  ProblemPool(const ClassSetSettings& settings, Operation operation, bool withoutTrivial);
 
-  Integer OpKind() const { return drawing_.OpKind; }
+  Operation ProblemOperation() const { return operation_; }
   std::int64_t Size() const { return count_.Distinct(); }
   bool IsListed() const { return listed_; }
 
@@ -37,7 +38,7 @@ class ProblemPool {
 
   // One of those, each equally likely; with useUp, it stays out for the rest of the round. Call
   // only when HasProblemLeft.
-  SetProblem Draw(RandomSource& random, const SheetKeys& onSheet, bool useUp);
+  Problem Draw(RandomSource& random, const SheetKeys& onSheet, bool useUp);
 
   // Every problem is allowed again.
   void StartNewRound();
@@ -54,6 +55,9 @@ class ProblemPool {
   bool IsAllowed(Long a, Long b) const;
   bool IsUsed(ProblemKey key, const SheetKeys& onSheet) const;
 
+  Problem ProblemOf(Pair pair) const { return {operation_, pair.a, pair.b}; }
+
+  Operation operation_;
   WorksheetState drawing_;
   DrawRules rules_;
   bool withoutTrivial_;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "class_set/drawing_state.h"
 #include "core/operand_rules.h"
 
 namespace tavimo {
@@ -33,8 +34,8 @@ bool SheetsDependOnEarlierOnes(const SetChoices& choices) {
 SetDrawer::SetDrawer(const ClassSetSettings& settings, const SetChoices& choices,
                      std::uint64_t seed)
     : settings_(settings), choices_(choices), seed_(seed) {
-  for (Integer opKind : OpKindsOf(settings.operation)) {
-    pools_.emplace_back(settings, opKind, choices.noTrivialProblems);
+  for (Operation operation : ProblemOperationsOf(settings.operation)) {
+    pools_.emplace_back(settings, operation, choices.noTrivialProblems);
   }
 }
 
@@ -44,7 +45,7 @@ std::int64_t SetDrawer::Available() const {
   return available;
 }
 
-std::vector<SetProblem> SetDrawer::DrawSheet(int place) {
+std::vector<Problem> SetDrawer::DrawSheet(int place) {
   if (SheetsDependOnEarlierOnes(choices_) && place != nextPlace_) {
     throw std::logic_error("the sheets of a set without repeats are drawn in order");
   }
@@ -52,19 +53,19 @@ std::vector<SetProblem> SetDrawer::DrawSheet(int place) {
   CountingClock clock;
   RandomSource random(clock, SheetSeed(seed_, place));
   SheetKeys onSheet;
-  std::vector<SetProblem> problems;
+  std::vector<Problem> problems;
   for (int i = 0; i < settings_.problemsPerSheet; ++i) {
     problems.push_back(DrawProblem(random, onSheet));
   }
   return problems;
 }
 
-SetProblem SetDrawer::DrawProblem(RandomSource& random, SheetKeys& onSheet) {
-  Integer chosen = pools_.front().OpKind();
+Problem SetDrawer::DrawProblem(RandomSource& random, SheetKeys& onSheet) {
+  Operation chosen = pools_.front().ProblemOperation();
   if (IsMixedAddSubtract(settings_.operation)) {
     WorksheetState picked;
     PickRandomOperation(picked, random);
-    chosen = picked.OpKind;
+    chosen = OperationOfCode(picked.OpKind).value_or(chosen);
   }
   ProblemPool* pool = PoolWithProblemLeft(chosen, onSheet);
   if (pool == nullptr && choices_.noRepeatInSet) {
@@ -78,25 +79,25 @@ SetProblem SetDrawer::DrawProblem(RandomSource& random, SheetKeys& onSheet) {
     pool = PoolWithProblemLeft(chosen, onSheet);
   }
   if (pool == nullptr) throw std::logic_error("a set is drawn from settings without problems");
-  const SetProblem problem = pool->Draw(random, onSheet, choices_.noRepeatInSet);
+  const Problem problem = pool->Draw(random, onSheet, choices_.noRepeatInSet);
   if (KeepsSheetApart(choices_)) onSheet.push_back(KeyOf(problem));
   return problem;
 }
 
 // The chosen operation, or for "足し引き（ランダム）" the other one when the chosen one has
 // nothing left, as a press takes the other when its own has no pair.
-ProblemPool* SetDrawer::PoolWithProblemLeft(Integer chosenOpKind, const SheetKeys& onSheet) {
-  ProblemPool& chosen = PoolOf(chosenOpKind);
-  if (chosen.HasProblemLeft(onSheet)) return &chosen;
+ProblemPool* SetDrawer::PoolWithProblemLeft(Operation chosen, const SheetKeys& onSheet) {
+  ProblemPool& chosenPool = PoolOf(chosen);
+  if (chosenPool.HasProblemLeft(onSheet)) return &chosenPool;
   for (ProblemPool& other : pools_) {
-    if (&other != &chosen && other.HasProblemLeft(onSheet)) return &other;
+    if (&other != &chosenPool && other.HasProblemLeft(onSheet)) return &other;
   }
   return nullptr;
 }
 
-ProblemPool& SetDrawer::PoolOf(Integer opKind) {
+ProblemPool& SetDrawer::PoolOf(Operation operation) {
   for (ProblemPool& pool : pools_) {
-    if (pool.OpKind() == opKind) return pool;
+    if (pool.ProblemOperation() == operation) return pool;
   }
   return pools_.front();
 }

@@ -5,7 +5,7 @@
 
 #include "class_set/class_set_settings.h"
 #include "class_set/problem_pool.h"
-#include "class_set/set_problem.h"
+#include "core/problem.h"
 
 namespace tavimo {
 
@@ -26,15 +26,15 @@ class SetDrawer {
   // The problems of the sheet at the given place (1, 2, ...). With "no problem twice in the
   // set", the sheets are drawn in order, each after the one before; otherwise any place may be
   // drawn alone.
-  std::vector<SetProblem> DrawSheet(int place);
+  std::vector<Problem> DrawSheet(int place);
 
   // The place of the next sheet in order.
   int NextPlace() const { return nextPlace_; }
 
  private:
-  SetProblem DrawProblem(RandomSource& random, SheetKeys& onSheet);
-  ProblemPool* PoolWithProblemLeft(Integer chosenOpKind, const SheetKeys& onSheet);
-  ProblemPool& PoolOf(Integer opKind);
+  Problem DrawProblem(RandomSource& random, SheetKeys& onSheet);
+  ProblemPool* PoolWithProblemLeft(Operation chosen, const SheetKeys& onSheet);
+  ProblemPool& PoolOf(Operation operation);
 
   ClassSetSettings settings_;
   SetChoices choices_;

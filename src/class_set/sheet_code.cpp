@@ -191,21 +191,20 @@ std::string SheetCode(const SheetCodeFields& fields) {
 
 ReadSheetCodeResult ReadSheetCode(std::string_view typed) {
   const TypedCodeSymbols symbols = ReadCodeSymbols(typed, kDataSymbols);
-  if (!symbols.error.empty()) return {std::nullopt, symbols.error, symbols.fault};
+  if (symbols.fault.kind != CodeFault::Kind::None) return {std::nullopt, symbols.fault};
   Number value = 0;
   for (int symbol : symbols.data) value = value * kCodeRadix + static_cast<Number>(symbol);
   value = Unspread(value);
   if (value / (kSettingsValues * kMaxSheets) >= kSeedCount) {
-    return {
-        std::nullopt, "the code checks but names no sheet", {CodeFault::Kind::NamesNoSheet, {}, 0}};
+    // The code checks, but names no sheet.
+    return {std::nullopt, {CodeFault::Kind::NamesNoSheet, {}, 0}};
   }
   SheetCodeFields fields = Unpack(value);
   if (fields.settings.Validate()) {
-    return {std::nullopt,
-            "the code checks but names settings that no dialog applies",
-            {CodeFault::Kind::NamesNoSheet, {}, 0}};
+    // The code checks, but names settings that no dialog applies.
+    return {std::nullopt, {CodeFault::Kind::NamesNoSheet, {}, 0}};
   }
-  return {fields, {}, {}};
+  return {fields, {}};
 }
 
 }  // namespace tavimo

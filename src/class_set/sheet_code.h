@@ -35,10 +35,9 @@ struct SheetCodeFields {
 // anything else is the caller's fault and throws std::invalid_argument.
 std::string SheetCode(const SheetCodeFields& fields);
 
-// The fields of a typed code, or why it is none (error in words, fault in parts).
+// The fields of a typed code, or why it is none.
 struct ReadSheetCodeResult {
   std::optional<SheetCodeFields> fields;
-  std::string error;
   CodeFault fault;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 

@@ -13,23 +13,26 @@ constexpr std::array<Long, 2> kZeroAndOne{0, 1};
 
 }  // namespace
 
-TrivialOperands TrivialOperandsOf(Integer opKind) {
-  switch (opKind) {
-    case kOpAdd:
+TrivialOperands TrivialOperandsOf(Operation operation) {
+  switch (operation) {
+    case Operation::Addition:
       return {kZero, kZero};
-    case kOpSubtract:
+    case Operation::Subtraction:
       return {{}, kZero};
-    case kOpMultiply:
+    case Operation::Multiplication:
       return {kZeroAndOne, kZeroAndOne};
-    case kOpDivide:
+    case Operation::Division:
       return {kZero, kOne};
-    default:
-      return {};
+    case Operation::Either:
+      break;
   }
+  return {};
 }
 
-bool IsTrivialProblem(Integer opKind, Long a, Long b) {
-  const TrivialOperands trivial = TrivialOperandsOf(opKind);
+bool IsTrivialProblem(const Problem& problem) {
+  const Long a = problem.a;
+  const Long b = problem.b;
+  const TrivialOperands trivial = TrivialOperandsOf(problem.operation);
   return std::find(trivial.first.begin(), trivial.first.end(), a) != trivial.first.end() ||
          std::find(trivial.second.begin(), trivial.second.end(), b) != trivial.second.end();
 }

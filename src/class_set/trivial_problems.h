@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "core/worksheet_state.h"
+#include "core/problem.h"
 
 namespace tavimo {
 
@@ -14,8 +14,8 @@ struct TrivialOperands {
   std::span<const Long> second;
 };
 
-TrivialOperands TrivialOperandsOf(Integer opKind);
+TrivialOperands TrivialOperandsOf(Operation operation);
 
-bool IsTrivialProblem(Integer opKind, Long a, Long b);
+bool IsTrivialProblem(const Problem& problem);
 
 }  // namespace tavimo

@@ -1,6 +1,7 @@
 #include "cli/driver_services.h"
 
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 

@@ -9,7 +9,9 @@
 #include "class_set/sheet_code.h"
 #include "cli/make_messages.h"
 #include "core/digit_pair.h"
+#include "core/operation_name.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "script/message_text.h"
 
 namespace tavimo {

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// The page's sources still take the UTF-8 conversions from here.
+#include "core/utf8.h"
+
 namespace tavimo {
 
 // Every sheet is plain full-width text with CR LF line ends, so that it lines up in a fixed-pitch
@@ -38,9 +41,5 @@ std::u16string_view Trailing(std::u16string_view text, std::int64_t count);
 
 // The parts one after the other, as a message is put together from its words and numbers.
 std::u16string Joined(std::initializer_list<std::u16string_view> parts);
-
-// Conversions at the edges of the program.
-std::u16string FromUtf8(std::string_view utf8);
-std::string ToUtf8(std::u16string_view text);
 
 }  // namespace tavimo

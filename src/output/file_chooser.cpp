@@ -1,6 +1,7 @@
 #include "output/file_chooser.h"
 
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "output/bounded_file.h"
 
 namespace tavimo {

@@ -6,6 +6,7 @@
 #include "core/json_writer.h"
 #include "core/sheet_faces.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "output/designed_widths.h"
 
 namespace tavimo {

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "script/script_line.h"
 #include "script/script_reader.h"
 #include "script/script_target.h"

@@ -8,7 +8,9 @@
 
 #include "core/digit_pair.h"
 #include "core/operation.h"
+#include "core/sheet_settings.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "settings/box_number.h"
 #include "settings/settings_dialog_controls.h"
 
@@ -23,6 +25,23 @@ Operation OperationOfOption(std::string_view option) {
   if (option == settings_dialog::kMultiplication) return Operation::Multiplication;
   if (option == settings_dialog::kDivision) return Operation::Division;
   return Operation::Addition;
+}
+
+// The option that stands for an operation.
+std::string_view OperationOption(Operation operation) {
+  switch (operation) {
+    case Operation::Addition:
+      break;
+    case Operation::Subtraction:
+      return settings_dialog::kSubtraction;
+    case Operation::Either:
+      return settings_dialog::kRandomAddSubtract;
+    case Operation::Multiplication:
+      return settings_dialog::kMultiplication;
+    case Operation::Division:
+      return settings_dialog::kDivision;
+  }
+  return settings_dialog::kAddition;
 }
 
 std::optional<int> NumberIn(const SettingsDialog& dialog, std::string_view box) {
@@ -120,17 +139,7 @@ void ApplyMaximumBoxRule(SettingsDialog& dialog) {
 }
 
 void ShowSettingsOfState(SettingsDialog& dialog, WorksheetState& state) {
-  if (state.OpChoice == kChoiceRandomAddSubtract) {
-    dialog.Select(settings_dialog::kRandomAddSubtract);
-  } else if (state.OpChoice == kChoiceFixed && state.OpKind == kOpMultiply) {
-    dialog.Select(settings_dialog::kMultiplication);
-  } else if (state.OpChoice == kChoiceFixed && state.OpKind == kOpDivide) {
-    dialog.Select(settings_dialog::kDivision);
-  } else if (state.OpChoice == kChoiceFixed && state.OpKind == kOpSubtract) {
-    dialog.Select(settings_dialog::kSubtraction);
-  } else {
-    dialog.Select(settings_dialog::kAddition);
-  }
+  dialog.Select(OperationOption(SettingsOf(state, dialog.Kind()).operation));
   if (state.RangeMode >= 0 && state.RangeMode <= 9)
     dialog.Select(settings_dialog::RangeOption(state.RangeMode));
   if (dialog.Kind() == SheetKind::Normal && state.ProblemLimit == 12) {

@@ -1,5 +1,7 @@
 #include "settings/switch_sheet_kind.h"
 
+#include "core/digit_pair.h"
+#include "core/sheet_settings.h"
 #include "settings/settings_dialog_controls.h"
 
 namespace tavimo {
@@ -13,6 +15,21 @@ void DropSheet(WorksheetState& s) {
   s.AnswerText.clear();
 }
 
+// The range mode whose option the dialog has selected: a digit pair, or the free range.
+int SelectedRangeMode(const SettingsDialog& dialog) {
+  for (int mode = 1; mode <= static_cast<int>(settings_dialog::kDigitPairs.size()); ++mode) {
+    if (dialog.IsSelected(settings_dialog::RangeOption(mode))) return mode;
+  }
+  return kRangeFree;
+}
+
+// Whether the range mode is a digit pair that column sheets close to the operation, which the
+// normal sheets left open.
+bool IsClosedOnColumns(int rangeMode, Operation operation) {
+  const std::optional<DigitPair> pair = DigitPairOf(rangeMode);
+  return pair && ClosureOf(*pair, operation, SheetKind::Column) == PairClosure::DivisorTooLong;
+}
+
 void SwitchToColumnSheets(SettingsDialog& normal, WorksheetState& s, SheetKindWindows& windows) {
   DropSheet(s);
   // Column sheets work with one fixed operation.
@@ -21,12 +38,12 @@ void SwitchToColumnSheets(SettingsDialog& normal, WorksheetState& s, SheetKindWi
     s.OpChoice = kChoiceFixed;
     windows.Dialog(SheetKind::Column).Select(settings_dialog::kAddition);
   }
-  // A four-digit divisor does not fit left of the bracket.
-  const bool fourByFourDivisionSelected = normal.IsSelected(settings_dialog::kDigitPairs[8]) &&
-                                          normal.IsSelected(settings_dialog::kDivision);
-  const bool fourByFourDivisionApplied =
-      s.OpChoice == kChoiceFixed && s.OpKind == kOpDivide && s.RangeMode == 9;
-  if (fourByFourDivisionSelected || fourByFourDivisionApplied) {
+  // A divisor longer than a column sheet's does not fit left of the bracket.
+  const bool closedPairSelected = normal.IsSelected(settings_dialog::kDivision) &&
+                                  IsClosedOnColumns(SelectedRangeMode(normal), Operation::Division);
+  const SheetSettings applied = SettingsOf(s, SheetKind::Column);
+  const bool closedPairApplied = IsClosedOnColumns(applied.rangeMode, applied.operation);
+  if (closedPairSelected || closedPairApplied) {
     windows.Dialog(SheetKind::Column).Select(settings_dialog::kFreeRange);
   }
   windows.Dialog(SheetKind::Column).Select(settings_dialog::kFifteenProblems);

@@ -8,6 +8,7 @@
 #include "class_set/set_document.h"
 #include "class_set/sheet_code.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "settings/box_number.h"
 #include "ui/application.h"
 #include "ui/class_set_dialog_controls.h"

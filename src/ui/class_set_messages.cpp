@@ -2,6 +2,7 @@
 
 #include "class_set/sheet_code.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 

@@ -4,6 +4,7 @@
 
 #include "core/digit_pair.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 

@@ -41,6 +41,18 @@ double ShrinkToFit(ScreenSize design, ScreenSize room) {
                     0.0, 1.0);
 }
 
+ScreenSize SmallestWindow(ScreenSize design, int menuWidth, int barsHeight) {
+  const auto scaled = [](int length) {
+    return static_cast<int>(std::lround(length * kSmallestScale));
+  };
+  return {std::max(scaled(design.width), menuWidth), scaled(design.height) + barsHeight};
+}
+
+int PlacedWindowHeight(int scaledHeight, int barsHeight, int placedHeight, int roomHeight) {
+  const int needed = barsHeight + scaledHeight;
+  return std::min(std::max(needed, placedHeight), std::max(needed, barsHeight + roomHeight));
+}
+
 ScreenRect KeepInside(ScreenRect wish, ScreenRect available) {
   wish.left = Inside(wish.left, wish.width, available.left, available.width);
   wish.top = Inside(wish.top, wish.height, available.top, available.height);

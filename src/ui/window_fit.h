@@ -38,6 +38,20 @@ ClientFit FitClient(ScreenSize design, int sheetRoom, ScreenSize room);
 // How far a design must shrink to fit the room: 1 when it fits as it is.
 double ShrinkToFit(ScreenSize design, ScreenSize room);
 
+// A resizable window can be made smaller than its design down to this share of it; below that
+// its sheets could no longer be read.
+inline constexpr double kSmallestScale = 0.4;
+
+// The smallest a resizable window may be made, without its frame: its design at kSmallestScale
+// with the bars (menu bar and status line, barsHeight high) below it, and wide enough to keep
+// every item of the menu bar (menuWidth) in sight.
+ScreenSize SmallestWindow(ScreenSize design, int menuWidth, int barsHeight);
+
+// The height of a resizable window without its frame, as it is first placed: the height its form
+// was loaded with (placedHeight), but at least what its scaled design and its bars need, and no
+// more than the screen's room (roomHeight, below the bars) gives, unless the design needs more.
+int PlacedWindowHeight(int scaledHeight, int barsHeight, int placedHeight, int roomHeight);
+
 // Where a window of the given outer size goes when it would like to stand at wish: as near to it
 // as the available area allows, wholly inside that area (a window larger than the area keeps its
 // top left corner, title bar and menus, inside it).

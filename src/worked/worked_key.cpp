@@ -35,15 +35,6 @@ std::optional<WorkedProblem> Worked(const KeySheet& sheet, int number,
   return WorkColumnProblem(*problem->problem, options);
 }
 
-// The height of the rows above the first operand's (marks, a quotient and its roof).
-double HeightAboveOperands(const WorkedProblem& problem, const WorkedStyle& style) {
-  double height = 0;
-  for (int row = 0; row < problem.operandRow; ++row) {
-    height += WorkedRowHeight(problem, row, style);
-  }
-  return height;
-}
-
 std::u16string_view WithoutEnd(std::u16string_view text, std::u16string_view end) {
   return text.ends_with(end) ? text.substr(0, text.size() - end.size()) : text;
 }

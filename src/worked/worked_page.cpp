@@ -26,8 +26,13 @@ bool RowHoldsOnlyARule(const WorkedProblem& problem, int row) {
   return RowHoldsOnly(problem, row, [](CellRole role) { return role == CellRole::Rule; });
 }
 
-// The rule under the operands belongs to the problem as the pupil's sheet prints it; every later
-// rule (under partial products, under a division's steps) is part of the work.
+Ink InkOf(const WorkedCell& cell, int problemRuleRow, const WorkedStyle& style) {
+  if (IsMark(cell.role)) return style.markInk;
+  return IsProblemCell(cell, problemRuleRow) ? style.problemInk : style.workInk;
+}
+
+}  // namespace
+
 int ProblemRuleRow(const WorkedProblem& problem) {
   const bool operatorSign =
       std::any_of(problem.cells.begin(), problem.cells.end(),
@@ -39,21 +44,18 @@ int ProblemRuleRow(const WorkedProblem& problem) {
   return -1;
 }
 
-Ink InkOf(const WorkedCell& cell, int problemRuleRow, const WorkedStyle& style) {
-  if (IsMark(cell.role)) return style.markInk;
+bool IsProblemCell(const WorkedCell& cell, int problemRuleRow) {
   switch (cell.role) {
     case CellRole::Operand:
     case CellRole::Operator:
     case CellRole::Bracket:
-      return style.problemInk;
+      return true;
     case CellRole::Rule:
-      return cell.row == problemRuleRow ? style.problemInk : style.workInk;
+      return cell.row == problemRuleRow;
     default:
-      return style.workInk;
+      return false;
   }
 }
-
-}  // namespace
 
 double WorkedRowHeight(const WorkedProblem& problem, int row, const WorkedStyle& style) {
   if (RowHoldsOnlyMarks(problem, row)) return style.cell * style.markRow;
@@ -66,6 +68,25 @@ double WorkedRowHeight(const WorkedProblem& problem, int row, const WorkedStyle&
 double WorkedHeight(const WorkedProblem& problem, const WorkedStyle& style) {
   double height = 0;
   for (int row = 0; row < problem.rows; ++row) height += WorkedRowHeight(problem, row, style);
+  return height;
+}
+
+double HeightAboveOperands(const WorkedProblem& problem, const WorkedStyle& style) {
+  double height = 0;
+  for (int row = 0; row < problem.operandRow; ++row) {
+    height += WorkedRowHeight(problem, row, style);
+  }
+  return height;
+}
+
+double ProblemHeight(const WorkedProblem& problem, const WorkedStyle& style) {
+  const int ruleRow = ProblemRuleRow(problem);
+  int last = 0;
+  for (const WorkedCell& cell : problem.cells) {
+    if (IsProblemCell(cell, ruleRow)) last = std::max(last, cell.row);
+  }
+  double height = 0;
+  for (int row = 0; row <= last; ++row) height += WorkedRowHeight(problem, row, style);
   return height;
 }
 

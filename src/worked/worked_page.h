@@ -32,6 +32,21 @@ double WorkedRowHeight(const WorkedProblem& problem, int row, const WorkedStyle&
 // The height the whole grid takes, in points.
 double WorkedHeight(const WorkedProblem& problem, const WorkedStyle& style);
 
+// The rule under the operands belongs to the problem as the pupil's sheet prints it; every later
+// rule (under partial products, under a division's steps) is part of the work. The row of that
+// rule, or -1 for a division, whose bracket is the problem's.
+int ProblemRuleRow(const WorkedProblem& problem);
+
+// Whether a cell is part of the problem as the pupil gets it (operands, sign, bracket, the rule
+// under the operands) rather than of the work.
+bool IsProblemCell(const WorkedCell& cell, int problemRuleRow);
+
+// The height of the rows above the first operand's (marks, a quotient and its roof), in points.
+double HeightAboveOperands(const WorkedProblem& problem, const WorkedStyle& style);
+
+// The height of the rows down to the last that holds part of the problem as the pupil gets it.
+double ProblemHeight(const WorkedProblem& problem, const WorkedStyle& style);
+
 // Draws the grid on the page with the top left corner of its cell (0, 0) at (left, top): each
 // character as text, each struck cell with a slash through it. Returns the height it took.
 double PlaceWorkedProblem(const WorkedProblem& problem, double left, double top,

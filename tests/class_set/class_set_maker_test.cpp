@@ -9,28 +9,28 @@
 #include <vector>
 
 #include "class_set/set_settings.h"
+#include "core/operation_name.h"
 
 namespace tavimo {
 namespace {
 
-std::vector<SetProblem> ProblemsInOrder(const ClassSet& set) {
-  std::vector<SetProblem> problems;
+std::vector<Problem> ProblemsInOrder(const ClassSet& set) {
+  std::vector<Problem> problems;
   for (const SetSheet& sheet : set.sheets) {
     problems.insert(problems.end(), sheet.problems.begin(), sheet.problems.end());
   }
   return problems;
 }
 
-std::set<ProblemKey> KeysOf(const std::vector<SetProblem>& problems) {
+std::set<ProblemKey> KeysOf(const std::vector<Problem>& problems) {
   std::set<ProblemKey> keys;
-  for (const SetProblem& problem : problems) keys.insert(KeyOf(problem));
+  for (const Problem& problem : problems) keys.insert(KeyOf(problem));
   return keys;
 }
 
-std::string Shown(const SetProblem& p) {
-  const char* sign[] = {"?", " + ", " - ", " x ", " / "};
-  return std::to_string(p.a) + sign[p.opKind] + std::to_string(p.b) + " = " +
-         std::to_string(p.answer);
+std::string Shown(const Problem& p) {
+  return std::to_string(p.a) + " " + std::string(OperationName(p.operation)) + " " +
+         std::to_string(p.b) + " = " + std::to_string(AnswerOf(p));
 }
 
 // Pools that hold exactly what the set needs, or a little less, counted by hand.
@@ -58,20 +58,20 @@ TEST_P(ClassSetTightPool, UsesEveryProblemOnceBeforeAnyTwice) {
   const ClassSetResult result = MakeClassSet(request);
   ASSERT_TRUE(result.Made());
   EXPECT_EQ(result.set.Repeats(), c.available < c.needed);
-  const std::vector<SetProblem> problems = ProblemsInOrder(result.set);
+  const std::vector<Problem> problems = ProblemsInOrder(result.set);
   const auto pool = AllowedProblemsOneByOne(c.settings, c.choices.noTrivialProblems);
   ASSERT_EQ(static_cast<std::int64_t>(pool.size()), c.available);
   EXPECT_EQ(KeysOf(problems), pool) << "every allowed problem comes";
   if (c.choices.noRepeatInSet) {
-    const std::vector<SetProblem> firstRound(
+    const std::vector<Problem> firstRound(
         problems.begin(), problems.begin() + std::min<std::int64_t>(c.available, problems.size()));
     EXPECT_EQ(KeysOf(firstRound).size(), firstRound.size()) << "a repeat before the set ran out";
   }
   for (const SetSheet& sheet : result.set.sheets) {
     const auto distinct = static_cast<std::size_t>(
         std::min<std::int64_t>(c.available, static_cast<std::int64_t>(sheet.problems.size())));
-    const std::vector<SetProblem> firstRound(sheet.problems.begin(),
-                                             sheet.problems.begin() + distinct);
+    const std::vector<Problem> firstRound(sheet.problems.begin(),
+                                          sheet.problems.begin() + distinct);
     EXPECT_EQ(KeysOf(firstRound).size(), distinct) << "sheet " << sheet.place << " repeats early";
   }
 }
@@ -107,33 +107,32 @@ struct LegalityCase {
   ClassSetSettings settings;
 };
 
-class ClassSetProblems : public testing::TestWithParam<LegalityCase> {};
+class ClassProblems : public testing::TestWithParam<LegalityCase> {};
 
-TEST_P(ClassSetProblems, PassTheRulesOfAPressWithinTheirRangesAndNeverRepeat) {
+TEST_P(ClassProblems, PassTheRulesOfAPressWithinTheirRangesAndNeverRepeat) {
   const ClassSetSettings& settings = GetParam().settings;
   const ClassSetResult result = MakeClassSet(RequestOf(settings, kEveryChoice, 30, 7));
   ASSERT_TRUE(result.Made());
-  const std::vector<SetProblem> problems = ProblemsInOrder(result.set);
+  const std::vector<Problem> problems = ProblemsInOrder(result.set);
   ASSERT_EQ(problems.size(), 30u * static_cast<std::size_t>(settings.problemsPerSheet));
   EXPECT_EQ(KeysOf(problems).size(), problems.size());
-  for (const SetProblem& p : problems) {
+  for (const Problem& p : problems) {
     SCOPED_TRACE(Shown(p));
-    const auto ops = OpKindsOf(settings.operation);
-    ASSERT_NE(std::ranges::find(ops, p.opKind), ops.end());
-    ASSERT_TRUE(PairPasses(p.opKind, static_cast<Integer>(settings.carryMode), p.a, p.b,
+    const auto ops = ProblemOperationsOf(settings.operation);
+    ASSERT_NE(std::ranges::find(ops, p.operation), ops.end());
+    ASSERT_TRUE(PairPasses(CodeOf(p.operation), static_cast<Integer>(settings.carryMode), p.a, p.b,
                            DrawRulesOf(settings)));
-    const OperandRanges ranges = RangesOf(DrawingStateOf(settings, p.opKind));
+    const OperandRanges ranges = RangesOf(DrawingStateOf(settings, p.operation));
     ASSERT_GE(p.a, ranges.a.bound);
     ASSERT_LT(p.a, ranges.a.bound + ranges.a.count);
     ASSERT_GE(p.b, ranges.b.bound);
     ASSERT_LT(p.b, ranges.b.bound + ranges.b.count);
-    ASSERT_EQ(p, ProblemOf(p.opKind, p.a, p.b)) << "wrong answer";
-    ASSERT_FALSE(IsTrivialProblem(p.opKind, p.a, p.b));
+    ASSERT_FALSE(IsTrivialProblem(p));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ClassSet, ClassSetProblems,
+    ClassSet, ClassProblems,
     testing::Values(
         LegalityCase{"two_digit_addition_with_carry",
                      DigitPair(Operation::Addition, 3, kCarryRequired)},
@@ -164,17 +163,17 @@ TEST(ClassSetMixed, TakesBothOperationsAndTheOtherWhenOneHasNone) {
   const ClassSetResult both =
       MakeClassSet(RequestOf(DigitPair(Operation::Either, 3), kEveryChoice, 10));
   ASSERT_TRUE(both.Made());
-  std::map<Integer, int> perOperation;
-  for (const SetProblem& p : ProblemsInOrder(both.set)) ++perOperation[p.opKind];
-  EXPECT_GT(perOperation[kOpAdd], 40);
-  EXPECT_GT(perOperation[kOpSubtract], 40);
+  std::map<Operation, int> perOperation;
+  for (const Problem& p : ProblemsInOrder(both.set)) ++perOperation[p.operation];
+  EXPECT_GT(perOperation[Operation::Addition], 40);
+  EXPECT_GT(perOperation[Operation::Subtraction], 40);
 
   // Single digits never borrow, so every problem must be a sum that carries.
   const ClassSetResult sumsOnly =
       MakeClassSet(RequestOf(FreeRange(Operation::Either, kCarryRequired, 0, 9), kEveryChoice, 1));
   ASSERT_TRUE(sumsOnly.Made());
-  for (const SetProblem& p : ProblemsInOrder(sumsOnly.set)) {
-    EXPECT_EQ(p.opKind, kOpAdd) << Shown(p);
+  for (const Problem& p : ProblemsInOrder(sumsOnly.set)) {
+    EXPECT_EQ(p.operation, Operation::Addition) << Shown(p);
   }
 }
 
@@ -186,8 +185,8 @@ TEST(ClassSetTrivialProblems, StayOutOnlyWhenTheChoiceIsOn) {
         MakeClassSet(RequestOf(division, {false, false, withoutTrivial}, 10));
     EXPECT_TRUE(result.Made());
     int trivial = 0;
-    for (const SetProblem& p : ProblemsInOrder(result.set)) {
-      trivial += IsTrivialProblem(p.opKind, p.a, p.b);
+    for (const Problem& p : ProblemsInOrder(result.set)) {
+      trivial += IsTrivialProblem(p);
     }
     return trivial;
   };
@@ -216,7 +215,7 @@ TEST(ClassSetDraw, EveryProblemIsEquallyLikelyAndSoIsEachOrder) {
       MakeClassSet(RequestOf(FreeRange(Operation::Addition, kCarryMixed, 0, 2), kNoChoice, 400));
   std::map<std::pair<Long, Long>, int> orders;
   std::map<ProblemKey, int> problems;
-  for (const SetProblem& p : ProblemsInOrder(small.set)) {
+  for (const Problem& p : ProblemsInOrder(small.set)) {
     ++orders[{p.a, p.b}];
     ++problems[KeyOf(p)];
   }
@@ -230,7 +229,7 @@ TEST(ClassSetDraw, EveryProblemIsEquallyLikelyAndSoIsEachOrder) {
   const ClassSetResult large =
       MakeClassSet(RequestOf(FreeRange(Operation::Addition, kCarryMixed, 0, 299), kNoChoice, 1000));
   int doubles = 0;
-  for (const SetProblem& p : ProblemsInOrder(large.set)) doubles += p.a == p.b;
+  for (const Problem& p : ProblemsInOrder(large.set)) doubles += p.a == p.b;
   EXPECT_NEAR(doubles, 15000.0 * 300 / 45150, 30);
 }
 
@@ -238,7 +237,7 @@ TEST(ClassSetDraw, ALargeSetUnderEverydaySettingsHoldsNoProblemTwice) {
   const ClassSetResult result =
       MakeClassSet(RequestOf(DigitPair(Operation::Either, 6, kCarryRequired), kEveryChoice, 1000));
   ASSERT_TRUE(result.Made());
-  const std::vector<SetProblem> problems = ProblemsInOrder(result.set);
+  const std::vector<Problem> problems = ProblemsInOrder(result.set);
   EXPECT_EQ(KeysOf(problems).size(), 15000u);
 }
 

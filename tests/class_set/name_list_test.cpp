@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 namespace {
@@ -27,7 +28,7 @@ class ClassSetNameList : public testing::TestWithParam<NamesCase> {};
 
 TEST_P(ClassSetNameList, GivesTheNamesInOrder) {
   const NameList list = ReadNameList(GetParam().bytes, GetParam().format);
-  EXPECT_EQ(list.error, "");
+  EXPECT_EQ(list.fault, NameListFault::None);
   EXPECT_EQ(list.names, GetParam().names);
 }
 
@@ -100,7 +101,6 @@ struct BadListCase {
   const char* name;
   NameListFormat format;
   std::string bytes;
-  const char* errorHolds;
   NameListFault fault;
   int line;  // where the fault is; 0 for the whole list
 };
@@ -110,8 +110,6 @@ class ClassSetBadNameList : public testing::TestWithParam<BadListCase> {};
 TEST_P(ClassSetBadNameList, SaysWhyAndGivesNoNames) {
   const NameList list = ReadNameList(GetParam().bytes, GetParam().format);
   EXPECT_TRUE(list.names.empty());
-  EXPECT_NE(list.error.find(GetParam().errorHolds), std::string::npos) << list.error;
-  // The same, in parts, for a message in the teacher's words.
   EXPECT_EQ(list.fault, GetParam().fault);
   EXPECT_EQ(list.line, GetParam().line);
 }
@@ -127,43 +125,38 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 青木 in Shift_JIS, as older spreadsheets save it.
         BadListCase{"robustness_shift_jis", NameListFormat::Csv, "abc\n\x90\xC2\x96\xD8\n",
-                    "line 2: the list is not UTF-8", NameListFault::NotUtf8, 2},
+                    NameListFault::NotUtf8, 2},
         BadListCase{"robustness_utf16", NameListFormat::Text, std::string("\xFF\xFEx\0", 4),
-                    "not UTF-8", NameListFault::NotUtf8, 1},
-        BadListCase{"robustness_overlong_utf8", NameListFormat::Text, "\xC0\xAF\n", "not UTF-8",
+                    NameListFault::NotUtf8, 1},
+        BadListCase{"robustness_overlong_utf8", NameListFormat::Text, "\xC0\xAF\n",
                     NameListFault::NotUtf8, 1},
         BadListCase{"robustness_unclosed_quote", NameListFormat::Csv, "青木\n\"石井\n上田\n",
-                    "line 2: a quote opens", NameListFault::UnclosedQuote, 2},
+                    NameListFault::UnclosedQuote, 2},
         BadListCase{"robustness_name_over_two_lines", NameListFormat::Csv,
-                    "青木\n\"石井\nはると\"\n", "line 2: a name runs over several lines",
-                    NameListFault::NameOverLines, 2},
+                    "青木\n\"石井\nはると\"\n", NameListFault::NameOverLines, 2},
         BadListCase{"robustness_nothing_but_blank_lines", NameListFormat::Text, "\r\n \n\n",
-                    "no names", NameListFault::NoNames, 0},
+                    NameListFault::NoNames, 0},
         BadListCase{"robustness_nothing_but_a_heading", NameListFormat::Csv, "名前,組\n",
-                    "no names", NameListFault::NoNames, 0},
+                    NameListFault::NoNames, 0},
         BadListCase{"robustness_a_whole_paragraph", NameListFormat::Text,
-                    "青木\n" + std::string(60, 'x') + "\n", "line 2: a name of more than 50",
-                    NameListFault::NameTooLong, 2},
+                    "青木\n" + std::string(60, 'x') + "\n", NameListFault::NameTooLong, 2},
         BadListCase{"robustness_a_name_one_character_too_long", NameListFormat::Text,
-                    Repeated("𠮷", 51), "line 1: a name of more than 50",
-                    NameListFault::NameTooLong, 1},
+                    Repeated("𠮷", 51), NameListFault::NameTooLong, 1},
         BadListCase{"robustness_an_escape_sequence_in_a_name", NameListFormat::Text,
-                    "青木\n石井\x1b[2J\n", "line 2: a name holds a control character",
-                    NameListFault::ControlCharacter, 2},
+                    "青木\n石井\x1b[2J\n", NameListFault::ControlCharacter, 2},
         BadListCase{"robustness_a_nul_in_a_name", NameListFormat::Csv,
-                    "青木\n\"石" + std::string(1, '\0') + "井\"\n",
-                    "line 2: a name holds a control character", NameListFault::ControlCharacter, 2},
+                    "青木\n\"石" + std::string(1, '\0') + "井\"\n", NameListFault::ControlCharacter,
+                    2},
         BadListCase{"robustness_a_tab_inside_a_name", NameListFormat::Text, "青\t木\n",
-                    "line 1: a name holds a control character", NameListFault::ControlCharacter, 1},
+                    NameListFault::ControlCharacter, 1},
         BadListCase{"robustness_a_c1_control_in_a_name", NameListFormat::Text,
                     "a\xC2\x9B"
                     "1m\n",
-                    "line 1: a name holds a control character", NameListFault::ControlCharacter, 1},
+                    NameListFault::ControlCharacter, 1},
         BadListCase{"robustness_a_name_that_turns_the_line_around", NameListFormat::Text,
-                    "x\ny\xE2\x81\xA7z\n", "line 2: a name holds a control character",
-                    NameListFault::ControlCharacter, 2},
+                    "x\ny\xE2\x81\xA7z\n", NameListFault::ControlCharacter, 2},
         BadListCase{"robustness_more_names_than_sheets", NameListFormat::Text, ManyNames(1001),
-                    "more than 1000 names", NameListFault::TooManyNames, 1001}),
+                    NameListFault::TooManyNames, 1001}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ClassSetNameListFormat, IsCsvForCsvFilesOnly) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "class_set/set_settings.h"
+#include "core/operation_name.h"
 
 namespace tavimo {
 namespace {

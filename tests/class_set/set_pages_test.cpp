@@ -12,9 +12,11 @@
 #include "class_set/column_set_page.h"
 #include "class_set/normal_set_page.h"
 #include "class_set/set_document.h"
+#include "class_set/set_numbers.h"
 #include "class_set/set_settings.h"
 #include "class_set/sheet_heading.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 namespace {
@@ -62,9 +64,10 @@ const PageText* Find(const Page& page, std::u16string_view text) {
   return nullptr;
 }
 
-std::vector<SetProblem> Problems(std::initializer_list<std::array<Long, 3>> list) {
-  std::vector<SetProblem> problems;
-  for (const auto& [op, a, b] : list) problems.push_back(ProblemOf(static_cast<Integer>(op), a, b));
+std::vector<Problem> Problems(std::initializer_list<std::array<Long, 3>> list) {
+  std::vector<Problem> problems;
+  for (const auto& [op, a, b] : list)
+    problems.push_back({*OperationOfCode(static_cast<Integer>(op)), a, b});
   return problems;
 }
 
@@ -79,7 +82,7 @@ SetSheet FirstSheetOf(const ClassSetSettings& settings, std::uint64_t seed = 4) 
 
 struct NormalCase {
   const char* name;
-  std::vector<SetProblem> problems;
+  std::vector<Problem> problems;
 };
 
 class NormalSetPage : public testing::TestWithParam<NormalCase> {};
@@ -106,7 +109,7 @@ std::vector<PlacedLine> LinesOf(const Page& page, bool answers) {
 }
 
 TEST_P(NormalSetPage, LinesUpEveryCellDownBothColumns) {
-  const std::vector<SetProblem>& problems = GetParam().problems;
+  const std::vector<Problem>& problems = GetParam().problems;
   const PageBox body{42.5, 150, 552.8, 800};
   Page page;
   PlaceNormalProblems(problems, true, body, 1, 0.5, page);
@@ -493,10 +496,10 @@ TEST(ClassSetDocumentPages, EachPageCarriesItsSheetsNameCodeAndTheAnswersInOneFa
       EXPECT_NE(Find(pages[i], sheet.name), nullptr);
       EXPECT_NE(Find(pages[i], FromUtf8(sheet.code)), nullptr);
       EXPECT_NE(Find(pages[i], u"たし算"), nullptr);
-      for (const SetProblem& p : sheet.problems) {
-        const PageText* answer = Find(pages[i], DigitsOf(p.answer));
+      for (const Problem& p : sheet.problems) {
+        const PageText* answer = Find(pages[i], DigitsOf(AnswerOf(p)));
         if (answers) {
-          ASSERT_NE(answer, nullptr) << p.answer;
+          ASSERT_NE(answer, nullptr) << AnswerOf(p);
         }
       }
       const auto red = std::ranges::count_if(pages[i].texts,
@@ -518,11 +521,11 @@ TEST(ClassSetDocumentPages, AColumnSetsAnswersAreWorkedOrOneLineAsAsked) {
       set, sheet, A, {AnswerOrder::AfterAllSheets, ColumnAnswerForm::OneLine}, kA4, widths);
   // Worked: a full-width digit a cell, the partial products in red beside the answer. One line:
   // each answer whole after its 「＝」.
-  EXPECT_EQ(Find(worked, DigitsOf(sheet.problems.front().answer)), nullptr);
+  EXPECT_EQ(Find(worked, DigitsOf(AnswerOf(sheet.problems.front()))), nullptr);
   EXPECT_GT(std::ranges::count(worked.texts, kAnswerInk, &PageText::ink), 15 * 2);
   EXPECT_EQ(std::ranges::count(oneLine.texts, kAnswerInk, &PageText::ink), 1 + 15);
-  for (const SetProblem& p : sheet.problems) {
-    EXPECT_NE(Find(oneLine, DigitsOf(p.answer)), nullptr) << p.answer;
+  for (const Problem& p : sheet.problems) {
+    EXPECT_NE(Find(oneLine, DigitsOf(AnswerOf(p))), nullptr) << AnswerOf(p);
   }
 }
 
@@ -553,7 +556,7 @@ TEST(ClassSetDocumentPages, ASheetRemadeFromItsCodeHasTheSamePages) {
   FixedPitchWidths widths;
   for (const SetSheet& sheet : {made.set.sheets[0], made.set.sheets[11]}) {
     const RemadeSheet remade = RemakeSheet(sheet.code);
-    ASSERT_TRUE(remade.Remade()) << remade.reason;
+    ASSERT_TRUE(remade.Remade());
     const ClassSet alone = SetOfRemadeSheet(remade, settings.title);
     for (const SheetSide side : {P, A}) {
       EXPECT_EQ(Described(LayOutSetPage(alone, alone.sheets.front(), side, {}, kJisB5, widths)),

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "class_set/class_set_maker.h"
+#include "class_set/drawing_state.h"
+#include "class_set/problem_key.h"
 #include "class_set/trivial_problems.h"
 #include "core/operand_rules.h"
 
@@ -47,16 +49,16 @@ inline ClassSetRequest RequestOf(const ClassSetSettings& settings, const SetChoi
 inline std::set<ProblemKey> AllowedProblemsOneByOne(const ClassSetSettings& settings,
                                                     bool withoutTrivial) {
   std::set<ProblemKey> problems;
-  for (Integer opKind : OpKindsOf(settings.operation)) {
-    const OperandRanges ranges = RangesOf(DrawingStateOf(settings, opKind));
+  for (Operation operation : ProblemOperationsOf(settings.operation)) {
+    const OperandRanges ranges = RangesOf(DrawingStateOf(settings, operation));
     for (Long a = ranges.a.bound; a < ranges.a.bound + ranges.a.count; ++a) {
       for (Long b = ranges.b.bound; b < ranges.b.bound + ranges.b.count; ++b) {
-        if (!PairPasses(opKind, static_cast<Integer>(settings.carryMode), a, b,
+        if (!PairPasses(CodeOf(operation), static_cast<Integer>(settings.carryMode), a, b,
                         DrawRulesOf(settings))) {
           continue;
         }
-        if (withoutTrivial && IsTrivialProblem(opKind, a, b)) continue;
-        problems.insert(KeyOf(opKind, a, b));
+        if (withoutTrivial && IsTrivialProblem({operation, a, b})) continue;
+        problems.insert(KeyOf({operation, a, b}));
       }
     }
   }

@@ -11,6 +11,7 @@
 #include "class_set/code_symbols.h"
 #include "class_set/set_settings.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 namespace {
@@ -34,7 +35,7 @@ TEST_P(ClassSetCodeFields, ComeBackFromTheCode) {
     }
   }
   const ReadSheetCodeResult read = ReadSheetCode(code);
-  ASSERT_TRUE(read.fields) << code << ": " << read.error;
+  ASSERT_TRUE(read.fields) << code;
   EXPECT_EQ(read.fields->settings, want.settings);
   EXPECT_EQ(read.fields->choices, want.choices);
   EXPECT_EQ(read.fields->seed, want.seed);
@@ -92,7 +93,7 @@ TEST(ClassSetCodes, RemakeEverySheetOfASetAndNoOtherSetSharesOne) {
       SCOPED_TRACE(sheet.code);
       EXPECT_TRUE(codes.insert(sheet.code).second) << "two sheets share a code";
       const RemadeSheet remade = RemakeSheet(sheet.code);
-      ASSERT_TRUE(remade.Remade()) << remade.reason;
+      ASSERT_TRUE(remade.Remade());
       EXPECT_EQ(remade.sheet.place, sheet.place);
       EXPECT_EQ(remade.sheet.code, sheet.code);
       EXPECT_EQ(remade.sheet.problems, sheet.problems);
@@ -156,7 +157,7 @@ TEST(ClassSetCodes, AreReadInLowercaseWithSpacesWithoutHyphensOrFullWidth) {
                                  FullWidth(code.substr(0, 5), "ー") + code.substr(5)};
   for (const std::string& typed : typings) {
     const ReadSheetCodeResult read = ReadSheetCode(typed);
-    ASSERT_TRUE(read.fields) << typed << ": " << read.error;
+    ASSERT_TRUE(read.fields) << typed;
     EXPECT_EQ(read.fields->seed, 321u);
     EXPECT_EQ(read.fields->place, 9);
   }
@@ -165,8 +166,7 @@ TEST(ClassSetCodes, AreReadInLowercaseWithSpacesWithoutHyphensOrFullWidth) {
 struct BadCodeCase {
   const char* name;
   std::string typed;
-  const char* errorHolds;
-  CodeFault fault;  // the same in parts, for a message in the teacher's words
+  CodeFault fault;
 };
 
 class ClassSetBadCode : public testing::TestWithParam<BadCodeCase> {};
@@ -174,46 +174,33 @@ class ClassSetBadCode : public testing::TestWithParam<BadCodeCase> {};
 TEST_P(ClassSetBadCode, SaysWhyItIsNone) {
   const RemadeSheet remade = RemakeSheet(GetParam().typed);
   EXPECT_EQ(remade.outcome, RemadeSheet::Outcome::BadCode);
-  EXPECT_NE(remade.reason.find(GetParam().errorHolds), std::string::npos) << remade.reason;
   EXPECT_EQ(remade.fault.kind, GetParam().fault.kind);
   EXPECT_EQ(remade.fault.character, GetParam().fault.character);
   EXPECT_EQ(remade.fault.symbols, GetParam().fault.symbols);
 }
 
-INSTANTIATE_TEST_SUITE_P(ClassSet, ClassSetBadCode,
-                         testing::Values(BadCodeCase{"robustness_empty",
-                                                     "",
-                                                     "14 letters and digits, this one 0",
-                                                     {CodeFault::Kind::WrongLength, "", 0}},
-                                         BadCodeCase{"robustness_one_group_short",
-                                                     "K7AM-4XRT-2PWH",
-                                                     "this one 12",
-                                                     {CodeFault::Kind::WrongLength, "", 12}},
-                                         BadCodeCase{"robustness_letter_o",
-                                                     "K7OM-4XRT-2PWH-9C",
-                                                     "'O' is not used",
-                                                     {CodeFault::Kind::UnusedCharacter, "O", 0}},
-                                         BadCodeCase{"robustness_digit_1",
-                                                     "K7AM-1XRT-2PWH-9C",
-                                                     "'1' is not used",
-                                                     {CodeFault::Kind::UnusedCharacter, "1", 0}},
-                                         BadCodeCase{"robustness_full_width_letters_too_few",
-                                                     "ＫＡＭ",
-                                                     "this one 3",
-                                                     {CodeFault::Kind::WrongLength, "", 3}},
-                                         BadCodeCase{"robustness_kana_among_the_symbols",
-                                                     "K7AM-4XRT-2PWH-9あ",
-                                                     "not a plain letter",
-                                                     {CodeFault::Kind::UnusedCharacter, "あ", 0}},
-                                         BadCodeCase{"robustness_full_width_letter_o",
-                                                     "K7ＯM-4XRT-2PWH-9C",
-                                                     "'O' is not used",
-                                                     {CodeFault::Kind::UnusedCharacter, "O", 0}},
-                                         BadCodeCase{"robustness_check_fails",
-                                                     "2222-2222-2222-23",
-                                                     "does not check",
-                                                     {CodeFault::Kind::DoesNotCheck, "", 0}}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ClassSet, ClassSetBadCode,
+    testing::Values(
+        BadCodeCase{"robustness_empty", "", {CodeFault::Kind::WrongLength, "", 0}},
+        BadCodeCase{
+            "robustness_one_group_short", "K7AM-4XRT-2PWH", {CodeFault::Kind::WrongLength, "", 12}},
+        BadCodeCase{
+            "robustness_letter_o", "K7OM-4XRT-2PWH-9C", {CodeFault::Kind::UnusedCharacter, "O", 0}},
+        BadCodeCase{
+            "robustness_digit_1", "K7AM-1XRT-2PWH-9C", {CodeFault::Kind::UnusedCharacter, "1", 0}},
+        BadCodeCase{"robustness_full_width_letters_too_few",
+                    "ＫＡＭ",
+                    {CodeFault::Kind::WrongLength, "", 3}},
+        BadCodeCase{"robustness_kana_among_the_symbols",
+                    "K7AM-4XRT-2PWH-9あ",
+                    {CodeFault::Kind::UnusedCharacter, "あ", 0}},
+        BadCodeCase{"robustness_full_width_letter_o",
+                    "K7ＯM-4XRT-2PWH-9C",
+                    {CodeFault::Kind::UnusedCharacter, "O", 0}},
+        BadCodeCase{
+            "robustness_check_fails", "2222-2222-2222-23", {CodeFault::Kind::DoesNotCheck, "", 0}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ClassSetCodes, RefuseFieldsThatNoSetHas) {
   const SheetCodeFields valid{DigitPair(Operation::Addition, 3), kEveryChoice, 0, 1};

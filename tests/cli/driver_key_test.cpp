@@ -8,6 +8,7 @@
 
 #include "cli/driver.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "ui/main_window_controls.h"
 #include "worked/work_column_problem.h"
 #include "worked/worked_text.h"

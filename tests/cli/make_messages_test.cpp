@@ -50,5 +50,71 @@ INSTANTIATE_TEST_SUITE_P(
                              std::to_string(kSeedCount)}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A code and a list of names that give nothing, in make's words: the faults the class-set layer
+// returns, with the character, the count or the line they carry.
+struct CodeWordsCase {
+  const char* name;
+  CodeFault::Kind kind;
+  const char* character;
+  std::size_t symbols;
+  const char* words;
+};
+
+class MakeCodeWords : public testing::TestWithParam<CodeWordsCase> {};
+
+TEST_P(MakeCodeWords, SayWhyTheCodeIsNone) {
+  const CodeFault fault{GetParam().kind, GetParam().character, GetParam().symbols};
+  EXPECT_EQ(CodeMessage("K7OM", fault), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Make, MakeCodeWords,
+    testing::Values(
+        CodeWordsCase{"robustness_unused_character", CodeFault::Kind::UnusedCharacter, "O", 0,
+                      "--code 'K7OM': no code has the character 'O'; type the code as printed in "
+                      "the sheet's corner"},
+        CodeWordsCase{"robustness_wrong_length", CodeFault::Kind::WrongLength, "", 4,
+                      "--code 'K7OM': a code has 14 letters and digits, not 4"},
+        CodeWordsCase{"robustness_does_not_check", CodeFault::Kind::DoesNotCheck, "", 0,
+                      "--code 'K7OM': the code does not check: a symbol is mistyped, or two are "
+                      "swapped"},
+        CodeWordsCase{"robustness_names_no_sheet", CodeFault::Kind::NamesNoSheet, "", 0,
+                      "--code 'K7OM': no set has a sheet of this code"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct NameListWordsCase {
+  const char* name;
+  NameListFault fault;
+  int line;
+  std::string words;
+};
+
+class MakeNameListWords : public testing::TestWithParam<NameListWordsCase> {};
+
+TEST_P(MakeNameListWords, SayWhyAndOnWhichLine) {
+  EXPECT_EQ(NameListMessage("3-1.csv", GetParam().fault, GetParam().line), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Make, MakeNameListWords,
+    testing::Values(
+        NameListWordsCase{"robustness_not_utf8", NameListFault::NotUtf8, 2,
+                          "--names '3-1.csv': line 2: the list is not UTF-8 text; save it as "
+                          "UTF-8 (from a spreadsheet, as \"CSV UTF-8\")"},
+        NameListWordsCase{"robustness_unclosed_quote", NameListFault::UnclosedQuote, 3,
+                          "--names '3-1.csv': line 3: a quote opens a name and never closes"},
+        NameListWordsCase{"robustness_name_too_long", NameListFault::NameTooLong, 1,
+                          "--names '3-1.csv': line 1: a name of more than 50 characters; is this "
+                          "the right column or file?"},
+        NameListWordsCase{"robustness_control_character", NameListFault::ControlCharacter, 4,
+                          "--names '3-1.csv': line 4: a name holds a control character, which no "
+                          "printed name has"},
+        NameListWordsCase{"robustness_too_many_names", NameListFault::TooManyNames, 1001,
+                          "--names '3-1.csv': the list holds more than 1000 names, the most "
+                          "sheets a set has"},
+        NameListWordsCase{"robustness_no_names", NameListFault::NoNames, 0,
+                          "--names '3-1.csv': the list holds no names"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace tavimo

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 namespace {

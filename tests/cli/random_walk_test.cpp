@@ -9,6 +9,7 @@
 #include "column/sheet_as_made.h"
 #include "core/sheet_header.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "settings/settings_dialog_controls.h"
 #include "ui/main_window_controls.h"
 #include "worked/worked_key.h"

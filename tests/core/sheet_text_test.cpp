@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "core/utf8.h"
+
 namespace tavimo {
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 namespace {

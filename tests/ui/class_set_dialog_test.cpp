@@ -5,6 +5,7 @@
 
 #include "class_set/set_settings.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "settings/settings_dialog_controls.h"
 #include "ui/application.h"
 #include "ui/class_set_dialog_controls.h"

@@ -103,5 +103,40 @@ TEST(ScreenRect, ContainsOnlyWhatLiesWhollyInside) {
   EXPECT_FALSE(kAvailable.Contains({1360, 40, 7, 10}));
 }
 
+// A main window as it is first placed: 40 pixels of bars under its client area.
+struct PlacedHeightCase {
+  const char* name;
+  int scaledHeight;
+  int placedHeight;
+  int roomHeight;
+  int height;
+};
+
+class PlacedWindowHeights : public testing::TestWithParam<PlacedHeightCase> {};
+
+TEST_P(PlacedWindowHeights, TakeTheLoadedHeightWithinWhatTheDesignAndTheScreenAllow) {
+  const PlacedHeightCase& c = GetParam();
+  EXPECT_EQ(PlacedWindowHeight(c.scaledHeight, 40, c.placedHeight, c.roomHeight), c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlacedWindowHeights,
+    testing::Values(PlacedHeightCase{"nominal_loaded_height_fits", 710, 800, 900, 800},
+                    // A form loaded shorter than its design still shows all of it.
+                    PlacedHeightCase{"edge_loaded_shorter_than_the_design", 710, 600, 900, 750},
+                    // A form loaded taller than the screen is cut to the screen's room.
+                    PlacedHeightCase{"edge_loaded_taller_than_the_screen", 710, 1200, 900, 940},
+                    // The design shrunk to the room already; the design's need has the last word.
+                    PlacedHeightCase{"robustness_design_taller_than_the_room", 681, 1200, 600,
+                                     721}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(SmallestWindow, IsTheDesignAtItsSmallestScaleWithTheBarsAndEveryMenu) {
+  const ScreenSize smallest = SmallestWindow(kDesign, 0, 40);
+  EXPECT_EQ(smallest.width, 403);  // 1008 × 0.4 = 403.2
+  EXPECT_EQ(smallest.height, 284 + 40);
+  EXPECT_EQ(SmallestWindow(kDesign, 520, 40).width, 520);
+}
+
 }  // namespace
 }  // namespace tavimo

@@ -12,6 +12,7 @@
 
 #include "core/random_source.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "worked/worked_text.h"
 #include "worked_notation.h"
 

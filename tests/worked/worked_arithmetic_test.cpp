@@ -10,6 +10,7 @@
 #include "core/operand_rules.h"
 #include "core/random_source.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "support/applied_settings.h"
 #include "worked/work_column_problem.h"
 #include "worked/worked_text.h"

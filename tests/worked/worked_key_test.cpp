@@ -11,6 +11,7 @@
 #include "column/sheet_as_made.h"
 #include "core/sheet_faces.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "output/page_layout.h"
 #include "support/sheet_notation.h"
 #include "worked_notation.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "support/sheet_notation.h"
 
 namespace tavimo::testing {

@@ -1,6 +1,7 @@
 #include "qt/printing/pdf_folder_printer.h"
 
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "qt/printing/document_pdf.h"
 #include "qt/qt_text.h"
 

@@ -39,10 +39,6 @@ const FontSpec kWindowFont{kProportionalGothic, 9, false, false};
 // as most window managers draw them, stand in for it until then.
 const QMargins kUnknownFrame(4, 30, 4, 4);
 
-// A main window can be made smaller than its design down to this share of it; below that its
-// sheets could no longer be read.
-constexpr double kSmallestScale = 0.4;
-
 // How long after the first showing the window manager may still be framing the window; a busy
 // machine may take several times as long, and a window is looked at again until it is framed.
 constexpr int kFramingMilliseconds = 300;
@@ -304,15 +300,14 @@ void FormWindow::Place(const Form& form) {
 
   const TwipRect placement = form.Placement();
   if (resizable_) {
-    // Load gives a main window its outer height; the controls keep all the room they were designed
-    // with in any case, and the screen has the last word.
-    height = std::max(
-        height, TwipsToPixels(placement.height, logicalDpiY()) - frame.top() - frame.bottom());
-    height = std::min(height, std::max(bars + client.height(), bars + room.height()));
-    // Every item of the menu bar stays in sight.
+    // Load gives a main window its outer height.
+    height = PlacedWindowHeight(
+        client.height(), bars,
+        TwipsToPixels(placement.height, logicalDpiY()) - frame.top() - frame.bottom(),
+        room.height());
     const int menuWidth = menuWidget() != nullptr ? menuWidget()->sizeHint().width() : 0;
-    const QSize smallest = ScaledSize(design_, kSmallestScale);
-    setMinimumSize(std::max(smallest.width(), menuWidth), smallest.height() + bars);
+    const ScreenSize smallest = SmallestWindow(ToScreenSize(design_), menuWidth, bars);
+    setMinimumSize(smallest.width, smallest.height);
     resize(client.width(), height);
   } else {
     setFixedSize(client.width(), height);

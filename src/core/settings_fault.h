@@ -2,7 +2,7 @@
 
 namespace tavimo {
 
-// Why no settings dialog would apply a class set's settings, as a value with the numbers at
+// Why no settings dialog would apply a sheet's settings, as a value with the numbers at
 // fault: the desktop, the web page and `make` each put it into their own words.
 struct SettingsFault {
   enum class Kind {

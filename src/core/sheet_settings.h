@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "core/operation.h"
+#include "core/settings_fault.h"
+#include "core/sheet_kind.h"
+#include "core/worksheet_state.h"
+
+namespace tavimo {
+
+// What a settings dialog applies, typed. The codes are the state's: range mode 0 (kRangeFree) or
+// a digit-count pair 1 .. 9, carry mode kCarryMixed, kCarryNone or kCarryRequired.
+struct SheetSettings {
+  SheetKind kind = SheetKind::Normal;
+  Operation operation = Operation::Addition;
+  int rangeMode = kRangeFree;
+  int minimum = 1;  // the free range, read when rangeMode is kRangeFree
+  int maximum = 9;
+  int carryMode = kCarryMixed;
+  int problemsPerSheet = 15;
+
+  // The first reason the dialogs would never apply these settings, or nothing when they would.
+  std::optional<SettingsFault> Validate() const;
+
+  bool operator==(const SheetSettings&) const = default;
+};
+
+// The settings as "完了" left them in the state, on a sheet of the given kind: the one place the
+// state's codes become typed settings.
+SheetSettings SettingsOf(const WorksheetState& state, SheetKind kind);
+
+}  // namespace tavimo
