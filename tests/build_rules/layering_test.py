@@ -18,6 +18,8 @@ BUILDS_ON = {
     # Answer keys and class sets lay out printed pages of their own.
     "worked": {"core", "output"},
     "class_set": {"core", "output", "worked"},
+    # The daily drills (百ます, 九九) print on the class sets' page frame and carry their codes.
+    "drill": {"core", "output", "worked", "class_set"},
     "settings": {"core", "normal", "column"},
     "output": {"core"},
     "ui": {"core", "normal", "column", "worked", "class_set", "settings", "output"},
@@ -25,7 +27,7 @@ BUILDS_ON = {
     "qt": {"core", "normal", "column", "worked", "class_set", "settings", "output", "ui", "script"},
     # The program inside a web page: the same application with its outputs kept for the page.
     "web": {"core", "normal", "column", "worked", "class_set", "settings", "output", "ui", "script"},
-    "cli": {"core", "normal", "column", "worked", "class_set", "settings", "output", "ui", "script", "qt"},
+    "cli": {"core", "normal", "column", "worked", "class_set", "drill", "settings", "output", "ui", "script", "qt"},
     "app": {"core", "normal", "column", "worked", "class_set", "settings", "output", "ui", "script", "qt"},
 }
 
