@@ -1,6 +1,7 @@
 #include "cli/make_command.h"
 
 #include <exception>
+#include <functional>
 #include <new>
 #include <ostream>
 
@@ -8,6 +9,7 @@
 #include "class_set/name_list.h"
 #include "class_set/no_problem_cause.h"
 #include "class_set/sheet_code.h"
+#include "cli/drill_command.h"
 #include "cli/make_messages.h"
 #include "core/random_source.h"
 #include "output/bounded_file.h"
@@ -136,28 +138,56 @@ int Summary(std::ostream& out, std::ostream& err, const std::string& path,
                 Quoted(path) + " was written, but standard output cannot be written");
 }
 
-int Make(const MakeOptions& options, SetFiles& files, std::ostream& out, std::ostream& err) {
-  if (auto refusal = OutputRefusal(options.output)) return Refuse(err, kBadOptions, *refusal);
-  SetOrRefusal made = options.code.empty() ? MakeSet(options) : RemakeFromCode(options);
-  if (made.status != kMade) return Refuse(err, made.status, made.reason);
-  const std::size_t sheets = made.set.sheets.size();
-
+// Writes what was made: the JSON (made only when asked for) to the file or to out, or the PDF.
+int WriteMade(const MakeOptions& options, SetFiles& files, std::ostream& out, std::ostream& err,
+              std::size_t sheets, const std::function<std::string()>& json,
+              const std::function<PrintDocument()>& document, const std::string& pagesSaid) {
   if (options.json) {
-    const std::string json = ClassSetJson(made.set) + "\n";
+    const std::string text = json() + "\n";
     if (options.output.empty()) {
-      out << json << std::flush;
+      out << text << std::flush;
       return out ? kMade : Refuse(err, kNotWritten, "standard output cannot be written");
     }
-    const SetFileWrite written = files.WriteText(json, options.output);
+    const SetFileWrite written = files.WriteText(text, options.output);
     if (!written.Written()) return NotWritten(err, options.output, written);
     return Summary(out, err, options.output,
                    Counted(static_cast<std::int64_t>(sheets), "sheet", "sheets"));
   }
 
-  const SetFileWrite written = files.WritePdf(ClassSetDocument(std::move(made.set), options.print),
-                                              options.paper, options.output);
+  const SetFileWrite written = files.WritePdf(document(), options.paper, options.output);
   if (!written.Written()) return NotWritten(err, options.output, written);
-  return Summary(out, err, options.output, PagesSaid(sheets, options.print.answerOrder));
+  return Summary(out, err, options.output, pagesSaid);
+}
+
+// A drill's sheets (百ます, 九九), made by their own rules and written as a set's are.
+int MakeDrillSet(const MakeOptions& options, SetFiles& files, std::ostream& out,
+                 std::ostream& err) {
+  std::vector<std::u16string> names;
+  if (!options.namesFile.empty()) {
+    ReadNames read = ReadNamesFile(options.namesFile);
+    if (!read.error.empty()) return Refuse(err, kBadOptions, read.error);
+    names = std::move(read.names);
+  }
+  DrillMade made = MakeDrill(options, std::move(names));
+  if (made.status != kMade) return Refuse(err, made.status, made.reason);
+  const std::string pagesSaid = Counted(static_cast<std::int64_t>(made.sheets), "sheet", "sheets") +
+                                ", " +
+                                Counted(static_cast<std::int64_t>(made.pages), "page", "pages");
+  return WriteMade(
+      options, files, out, err, made.sheets, [&] { return made.json; },
+      [&] { return std::move(made.document); }, pagesSaid);
+}
+
+int Make(const MakeOptions& options, SetFiles& files, std::ostream& out, std::ostream& err) {
+  if (auto refusal = OutputRefusal(options.output)) return Refuse(err, kBadOptions, *refusal);
+  if (options.drill || IsDrillCode(options.code)) return MakeDrillSet(options, files, out, err);
+  SetOrRefusal made = options.code.empty() ? MakeSet(options) : RemakeFromCode(options);
+  if (made.status != kMade) return Refuse(err, made.status, made.reason);
+  const std::size_t sheets = made.set.sheets.size();
+  return WriteMade(
+      options, files, out, err, sheets, [&] { return ClassSetJson(made.set); },
+      [&] { return ClassSetDocument(std::move(made.set), options.print); },
+      PagesSaid(sheets, options.print.answerOrder));
 }
 
 }  // namespace

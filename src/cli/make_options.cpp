@@ -339,11 +339,19 @@ class Parser {
 }  // namespace
 
 ParsedMakeOptions ParseMakeOptions(std::span<const std::string_view> arguments) {
-  return Parser(arguments).Parse();
+  const auto parseSet = [](std::span<const std::string_view> set) { return Parser(set).Parse(); };
+  if (AsksForDrill(arguments)) return ParseDrillMakeOptions(arguments, parseSet);
+  return parseSet(arguments);
 }
 
 std::string_view MakeUsage() {
-  return kUsage;
+  // The drills' options stand before what is said of -o, for every set.
+  static const std::string usage = [] {
+    std::string text(kUsage);
+    text.insert(text.find("\n-o may name") + 1, std::string(DrillUsage()) + "\n");
+    return text;
+  }();
+  return usage;
 }
 
 }  // namespace tavimo

@@ -8,6 +8,7 @@
 
 #include "class_set/class_set_maker.h"
 #include "class_set/set_document.h"
+#include "cli/drill_options.h"
 
 namespace tavimo {
 
@@ -22,7 +23,8 @@ struct MakeOptions {
   PaperSize paper = PaperSize::A4;
   SetPrintOptions print;
   bool json = false;
-  std::string output;  // empty: standard output, for JSON only
+  std::string output;                 // empty: standard output, for JSON only
+  std::optional<DrillOptions> drill;  // a 百ます or 九九 set instead of the sheets above
 };
 
 // The options after `make`, or why they are none (for the user, naming the option).

@@ -199,6 +199,14 @@ MAKE_TABLE = [
     ["--sheets", "1001"],
     ["--op", "add", "--names", "MISSING"],
     ["--seed", "124163"],
+    # The drills: grids of each rule, the times table's shuffled and weighted streams.
+    ["--drill", "grid", "--op", "div", "--size", "8", "--sheets", "30", "--days", "2",
+     "--left-handed"],
+    ["--drill", "grid", "--op", "sub", "--same-grid", "--names", "NAMES"],
+    ["--drill", "times-table", "--dan", "6,7,8", "--order", "shuffle", "--weak-facts",
+     "--sheets", "40"],
+    ["--drill", "times-table", "--problems", "all", "--order", "down", "--sheets", "3"],
+    ["--drill", "grid", "--size", "7"],
 ]
 
 

@@ -1,0 +1,168 @@
+#include "drill/drill_code.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "class_set/sheet_code.h"
+
+namespace tavimo {
+
+namespace {
+
+using Number = std::uint64_t;
+
+constexpr std::size_t kDataSymbols = kDrillCodeSymbols - 1;
+
+constexpr Number Power(Number base, std::size_t exponent) {
+  Number result = 1;
+  for (std::size_t i = 0; i < exponent; ++i) result *= base;
+  return result;
+}
+
+constexpr Number kCodeValues = Power(kCodeRadix, kDataSymbols);
+constexpr Number kPlaces = kMaxSheets;
+constexpr Number kOperations = 4;
+constexpr Number kSizes = std::size(kGridSizes);
+constexpr Number kGridValues = kSeedCount * kOperations * kSizes * 2 * kPlaces;
+constexpr Number kDanSets = kAllDan;  // every non-empty set of 1 .. 9
+constexpr Number kOrders = 3;
+constexpr Number kLengths = 3;
+constexpr Number kTableValues = kSeedCount * kDanSets * kOrders * 2 * kLengths * kPlaces;
+static_assert(kGridValues + kTableValues <= kCodeValues, "every drill sheet has a code");
+
+// A grid's operation by its place in the code; Either has none.
+constexpr Operation kGridOperations[] = {Operation::Addition, Operation::Subtraction,
+                                         Operation::Multiplication, Operation::Division};
+
+template <typename T, std::size_t N>
+Number IndexIn(const T (&table)[N], T value) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (table[i] == value) return i;
+  }
+  throw std::invalid_argument("a value the code has no room for");
+}
+
+constexpr FactOrder kOrdersInCode[] = {FactOrder::Up, FactOrder::Down, FactOrder::Shuffled};
+constexpr TimesTableLength kLengthsInCode[] = {TimesTableLength::Fifteen, TimesTableLength::Twelve,
+                                               TimesTableLength::AllFacts};
+
+// Neighbouring sheets would otherwise have codes that differ in a symbol or two; multiplying by
+// a unit modulo the code's range spreads every change over the whole code and stays one to one.
+constexpr Number MultiplyModulo(Number a, Number b, Number modulus) {
+  Number product = 0;
+  for (a %= modulus; b > 0; b >>= 1) {
+    if (b & 1) product = (product + a) % modulus;
+    a = (a + a) % modulus;
+  }
+  return product;
+}
+
+constexpr Number InverseModulo(Number value, Number modulus) {
+  std::int64_t t = 0, nextT = 1;
+  auto r = static_cast<std::int64_t>(modulus), nextR = static_cast<std::int64_t>(value);
+  while (nextR != 0) {
+    const std::int64_t q = r / nextR;
+    const std::int64_t t2 = t - q * nextT;
+    t = nextT;
+    nextT = t2;
+    const std::int64_t r2 = r - q * nextR;
+    r = nextR;
+    nextR = r2;
+  }
+  return static_cast<Number>(t < 0 ? t + static_cast<std::int64_t>(modulus) : t);
+}
+
+constexpr Number kSpread = 0x2545f4914f6cdd1dULL % kCodeValues;
+static_assert(kSpread % 5 != 0, "the spread is a unit");
+constexpr Number kSpreadInverse = InverseModulo(kSpread, kCodeValues);
+static_assert(MultiplyModulo(kSpread, kSpreadInverse, kCodeValues) == 1);
+constexpr Number kShift = kCodeValues / 7;
+
+Number Pack(const GridCodeFields& f) {
+  if (f.rules.operation == Operation::Either)
+    throw std::invalid_argument("a grid has one operation");
+  Number value = f.seed;
+  value = value * kOperations + IndexIn(kGridOperations, f.rules.operation);
+  value = value * kSizes + IndexIn(kGridSizes, f.rules.size);
+  value = value * 2 + (f.leftHanded ? 1 : 0);
+  return value * kPlaces + static_cast<Number>(f.gridNumber - 1);
+}
+
+Number Pack(const TimesTableCodeFields& f) {
+  if (!Valid(f.rules)) throw std::invalid_argument("no times-table sheet of these rules");
+  Number value = f.seed;
+  value = value * kDanSets + static_cast<Number>(f.rules.dan - 1);
+  value = value * kOrders + IndexIn(kOrdersInCode, f.rules.order);
+  value = value * 2 + (f.rules.weakFacts ? 1 : 0);
+  value = value * kLengths + IndexIn(kLengthsInCode, f.rules.length);
+  return kGridValues + value * kPlaces + static_cast<Number>(f.place - 1);
+}
+
+GridCodeFields UnpackGrid(Number value) {
+  GridCodeFields f;
+  f.gridNumber = static_cast<int>(value % kPlaces) + 1;
+  value /= kPlaces;
+  f.leftHanded = value % 2 == 1;
+  value /= 2;
+  f.rules.size = kGridSizes[value % kSizes];
+  value /= kSizes;
+  f.rules.operation = kGridOperations[value % kOperations];
+  f.seed = value / kOperations;
+  return f;
+}
+
+TimesTableCodeFields UnpackTable(Number value) {
+  TimesTableCodeFields f;
+  f.place = static_cast<int>(value % kPlaces) + 1;
+  value /= kPlaces;
+  f.rules.length = kLengthsInCode[value % kLengths];
+  value /= kLengths;
+  f.rules.weakFacts = value % 2 == 1;
+  value /= 2;
+  f.rules.order = kOrdersInCode[value % kOrders];
+  value /= kOrders;
+  f.rules.dan = static_cast<std::uint16_t>(value % kDanSets + 1);
+  f.seed = value / kDanSets;
+  return f;
+}
+
+int PlaceOf(const DrillCodeFields& fields) {
+  if (const auto* grid = std::get_if<GridCodeFields>(&fields)) return grid->gridNumber;
+  return std::get<TimesTableCodeFields>(fields).place;
+}
+
+std::uint64_t SeedOf(const DrillCodeFields& fields) {
+  if (const auto* grid = std::get_if<GridCodeFields>(&fields)) return grid->seed;
+  return std::get<TimesTableCodeFields>(fields).seed;
+}
+
+}  // namespace
+
+std::string DrillCode(const DrillCodeFields& fields) {
+  if (SeedOf(fields) >= kSeedCount)
+    throw std::invalid_argument("the seed is beyond the code's room");
+  if (PlaceOf(fields) < 1 || PlaceOf(fields) > kMaxSheets) {
+    throw std::invalid_argument("the place is beyond the largest set");
+  }
+  Number value = std::visit([](const auto& f) { return Pack(f); }, fields);
+  value = (MultiplyModulo(value, kSpread, kCodeValues) + kShift) % kCodeValues;
+  std::vector<int> symbols(kDataSymbols);
+  for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol) {
+    *symbol = static_cast<int>(value % kCodeRadix);
+    value /= kCodeRadix;
+  }
+  return WriteCodeSymbols(symbols);
+}
+
+std::optional<DrillCodeFields> ReadDrillCode(std::string_view typed) {
+  const TypedCodeSymbols symbols = ReadCodeSymbols(typed, kDataSymbols);
+  if (symbols.fault.kind != CodeFault::Kind::None) return std::nullopt;
+  Number value = 0;
+  for (int symbol : symbols.data) value = value * kCodeRadix + static_cast<Number>(symbol);
+  value = MultiplyModulo((value + kCodeValues - kShift) % kCodeValues, kSpreadInverse, kCodeValues);
+  if (value < kGridValues) return UnpackGrid(value);
+  if (value < kGridValues + kTableValues) return UnpackTable(value - kGridValues);
+  return std::nullopt;
+}
+
+}  // namespace tavimo

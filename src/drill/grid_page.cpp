@@ -1,0 +1,128 @@
+#include "drill/grid_page.h"
+
+#include <algorithm>
+#include <string>
+
+#include "class_set/normal_set_page.h"
+#include "class_set/set_numbers.h"
+#include "class_set/sheet_heading.h"
+#include "core/problem.h"
+
+namespace tavimo {
+
+namespace {
+
+constexpr double kMillimetre = 72.0 / 25.4;
+constexpr double kLargestCell = 20 * kMillimetre;  // on A4: a 5 × 5 grid is not set larger
+constexpr double kLabelSize = 14;
+constexpr double kThin = 0.5;
+constexpr double kThick = 1.4;
+constexpr double kNumberShare = 0.5;  // of a cell, the size of the numbers in it
+constexpr double kAnswerShare = 0.45;
+
+// 「　分　　秒」 with room to write the minutes and the seconds.
+constexpr std::u16string_view kTimeLabel = u"タイム";
+constexpr std::u16string_view kTime = u"\u3000\u3000分\u3000\u3000\u3000秒";
+
+void Write(Page& page, double left, double top, std::u16string text, double size,
+           Ink ink = kBlackInk) {
+  page.texts.push_back({left, top, std::move(text), SetFace(), size, ink});
+}
+
+void Rule(Page& page, double x1, double y1, double x2, double y2, double width) {
+  page.lines.push_back({x1, y1, x2, y2, width, kBlackInk});
+}
+
+// A text in the middle of a cell.
+void Centred(Page& page, TextWidths& widths, double left, double top, double cell,
+             const std::u16string& text, double size, Ink ink = kBlackInk) {
+  const double width = widths.Width(text, SetFace(), size);
+  Write(page, left + (cell - width) / 2, top + (cell - size) / 2, text, size, ink);
+}
+
+// The time box at the right of the body's top; returns where the grid may start.
+double PlaceTimeBox(const PageBox& body, double scale, Page& page) {
+  const double size = kLabelSize * scale;
+  const double height = size * 2;
+  const double width = static_cast<double>(kTime.size()) * size + size;
+  const double left = body.right - width;
+  Rule(page, left, body.top, body.right, body.top, 0.8);
+  Rule(page, left, body.top + height, body.right, body.top + height, 0.8);
+  Rule(page, left, body.top, left, body.top + height, 0.8);
+  Rule(page, body.right, body.top, body.right, body.top + height, 0.8);
+  Write(page, left + size * 0.5, body.top + (height - size) / 2, std::u16string(kTime), size);
+  const double labelWidth = static_cast<double>(kTimeLabel.size()) * size;
+  Write(page, left - labelWidth - size * 0.5, body.top + (height - size) / 2,
+        std::u16string(kTimeLabel), size);
+  return body.top + height + 8 * scale;
+}
+
+void PlaceGridLines(const GridPlacement& at, Page& page) {
+  const double extent = at.cell * (at.side + 1);
+  const double right = at.left + extent, bottom = at.top + extent;
+  for (int i = 0; i <= at.side + 1; ++i) {
+    const bool edge = i == 0 || i == at.side + 1;
+    // The lines that set the numbers apart from the cells are as heavy as the outer edge.
+    const double x = at.left + at.cell * i;
+    const bool numbersEdge = at.numbersAtRight ? i == at.side : i == 1;
+    Rule(page, x, at.top, x, bottom, edge || numbersEdge ? kThick : kThin);
+    const double y = at.top + at.cell * i;
+    Rule(page, at.left, y, right, y, edge || i == 1 ? kThick : kThin);
+  }
+}
+
+}  // namespace
+
+double GridPlacement::ColumnLeft(int column) const {
+  return left + cell * (numbersAtRight ? column : column + 1);
+}
+
+double GridPlacement::NumbersLeft() const {
+  return numbersAtRight ? left + cell * side : left;
+}
+
+GridPlacement GridPlacementOf(int side, bool leftHanded, const PageBox& body, double scale) {
+  GridPlacement at;
+  at.side = side;
+  at.numbersAtRight = leftHanded;
+  const double cells = side + 1;
+  at.cell = std::min({body.Width() / cells, body.Height() / cells, kLargestCell * scale});
+  at.left = body.left + (body.Width() - at.cell * cells) / 2;
+  at.top = body.top;
+  return at;
+}
+
+Page LayOutGridPage(const GridSet& set, const GridSheet& sheet, SheetSide side, const Paper& paper,
+                    TextWidths& widths) {
+  const SetPageFrame frame = SetPageFrameOf(paper);
+  const bool answers = side == SheetSide::Answers;
+  const HundredGrid& grid = sheet.grid;
+  Page page;
+  const SheetHeading heading{set.title, sheet.name, sheet.code, static_cast<int>(grid.CellCount()),
+                             answers};
+  PageBox body = PlaceSheetHeading(heading, frame, widths, page);
+  body.top = PlaceTimeBox(body, frame.scale, page);
+  const GridPlacement at =
+      GridPlacementOf(static_cast<int>(grid.top.size()), set.rules.leftHanded, body, frame.scale);
+  PlaceGridLines(at, page);
+  const double number = InQuarterPoints(at.cell * kNumberShare);
+  const double answer = InQuarterPoints(at.cell * kAnswerShare);
+  Centred(page, widths, at.NumbersLeft(), at.top, at.cell,
+          std::u16string(1, SignOf(grid.operation)), number);
+  for (std::size_t k = 0; k < grid.top.size(); ++k) {
+    Centred(page, widths, at.ColumnLeft(static_cast<int>(k)), at.top, at.cell,
+            DigitsOf(grid.top[k]), number);
+  }
+  for (std::size_t r = 0; r < grid.left.size(); ++r) {
+    const double rowTop = at.RowTop(static_cast<int>(r));
+    Centred(page, widths, at.NumbersLeft(), rowTop, at.cell, DigitsOf(grid.left[r]), number);
+    if (!answers) continue;
+    for (std::size_t k = 0; k < grid.top.size(); ++k) {
+      Centred(page, widths, at.ColumnLeft(static_cast<int>(k)), rowTop, at.cell,
+              DigitsOf(grid.AnswerAt(r, k)), answer, kAnswerInk);
+    }
+  }
+  return page;
+}
+
+}  // namespace tavimo

@@ -1,0 +1,79 @@
+#include "drill/drill_code.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "class_set/sheet_code.h"
+
+namespace tavimo {
+namespace {
+
+TEST(DrillCode, FieldsComeBackFromTheCode) {
+  const struct {
+    const char* name;
+    DrillCodeFields fields;
+  } cases[] = {
+      {"nominal: grid", GridCodeFields{{Operation::Addition, GridSize::Ten}, false, 1, 1}},
+      {"nominal: left-handed division grid",
+       GridCodeFields{{Operation::Division, GridSize::Five}, true, 77, 3}},
+      {"edge: largest grid fields",
+       GridCodeFields{
+           {Operation::Multiplication, GridSize::Six}, true, kSeedCount - 1, kMaxSheets}},
+      {"nominal: 九九", TimesTableCodeFields{{DanBit(6) | DanBit(7) | DanBit(8)}, 5, 2}},
+      {"nominal: all facts down",
+       TimesTableCodeFields{{kAllDan, FactOrder::Down, false, TimesTableLength::AllFacts}, 0, 1}},
+      {"edge: largest 九九 fields",
+       TimesTableCodeFields{{kAllDan, FactOrder::Shuffled, true, TimesTableLength::Twelve},
+                            kSeedCount - 1,
+                            kMaxSheets}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string code = DrillCode(c.fields);
+    EXPECT_EQ(code.size(), kDrillCodeSymbols + 3) << code;
+    const auto read = ReadDrillCode(code);
+    ASSERT_TRUE(read) << code;
+    EXPECT_EQ(*read, c.fields);
+    EXPECT_FALSE(ReadSheetCode(code).fields) << "no class set's code";
+  }
+}
+
+TEST(DrillCode, NeighbouringSheetsHaveCodesApart) {
+  std::set<std::string> codes;
+  for (int number = 1; number <= 50; ++number) {
+    codes.insert(DrillCode(GridCodeFields{{}, false, 9, number}));
+    codes.insert(DrillCode(TimesTableCodeFields{{kAllDan}, 9, number}));
+  }
+  EXPECT_EQ(codes.size(), 100U);
+  const std::string first = DrillCode(GridCodeFields{{}, false, 9, 1});
+  const std::string second = DrillCode(GridCodeFields{{}, false, 9, 2});
+  int differ = 0;
+  for (std::size_t i = 0; i < first.size(); ++i) differ += first[i] != second[i] ? 1 : 0;
+  EXPECT_GT(differ, 4) << first << " " << second;
+}
+
+TEST(DrillCode, WhatIsNoDrillCode) {
+  const std::string grid = DrillCode(GridCodeFields{{}, false, 1, 1});
+  std::string mistyped = grid;
+  mistyped[0] = mistyped[0] == '2' ? '3' : '2';
+  const struct {
+    const char* name;
+    std::string typed;
+  } cases[] = {
+      {"robustness: a class set's code",
+       SheetCode(SheetCodeFields{ClassSetSettings{}, SetChoices{}, 1, 1})},
+      {"robustness: one symbol mistyped", mistyped},
+      {"robustness: empty", ""},
+      {"robustness: a symbol short", grid.substr(0, grid.size() - 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(ReadDrillCode(c.typed));
+  }
+  EXPECT_TRUE(ReadDrillCode("  " + std::string(grid) + " ")) << "typed with spaces";
+}
+
+}  // namespace
+}  // namespace tavimo
