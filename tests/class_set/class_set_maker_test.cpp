@@ -43,62 +43,59 @@ struct TightCase {
   std::int64_t needed;
 };
 
-class ClassSetTightPool : public testing::TestWithParam<TightCase> {};
-
-TEST_P(ClassSetTightPool, UsesEveryProblemOnceBeforeAnyTwice) {
-  const TightCase& c = GetParam();
-  ClassSetRequest request = RequestOf(c.settings, c.choices, c.sheets);
-  const ClassSetResult plain = MakeClassSet(request);
-  EXPECT_EQ(plain.available, c.available);
-  EXPECT_EQ(plain.needed, c.needed);
-  if (c.available < c.needed) {
-    ASSERT_EQ(plain.outcome, ClassSetResult::Outcome::NotEnoughProblems);
-    request.allowRepeats = true;
-  }
-  const ClassSetResult result = MakeClassSet(request);
-  ASSERT_TRUE(result.Made());
-  EXPECT_EQ(result.set.Repeats(), c.available < c.needed);
-  const std::vector<Problem> problems = ProblemsInOrder(result.set);
-  const auto pool = AllowedProblemsOneByOne(c.settings, c.choices.noTrivialProblems);
-  ASSERT_EQ(static_cast<std::int64_t>(pool.size()), c.available);
-  EXPECT_EQ(KeysOf(problems), pool) << "every allowed problem comes";
-  if (c.choices.noRepeatInSet) {
-    const std::vector<Problem> firstRound(
-        problems.begin(), problems.begin() + std::min<std::int64_t>(c.available, problems.size()));
-    EXPECT_EQ(KeysOf(firstRound).size(), firstRound.size()) << "a repeat before the set ran out";
-  }
-  for (const SetSheet& sheet : result.set.sheets) {
-    const auto distinct = static_cast<std::size_t>(
-        std::min<std::int64_t>(c.available, static_cast<std::int64_t>(sheet.problems.size())));
-    const std::vector<Problem> firstRound(sheet.problems.begin(),
-                                          sheet.problems.begin() + distinct);
-    EXPECT_EQ(KeysOf(firstRound).size(), distinct) << "sheet " << sheet.place << " repeats early";
+TEST(ClassSetTightPool, UsesEveryProblemOnceBeforeAnyTwice) {
+  const TightCase cases[] = {
+      TightCase{"nominal_addition_without_carry_over_0_to_4_fills_one_sheet",
+                FreeRange(Operation::Addition, kCarryNone, 0, 4), kTrivialAllowed, 1, 15, 15},
+      TightCase{"nominal_single_digit_multiplication_fills_three_sheets_of_12",
+                FreeRange(Operation::Multiplication, kCarryMixed, 0, 9, 12), kEveryChoice, 3, 36,
+                36},
+      TightCase{"nominal_mixed_over_0_to_2_fills_a_sheet_of_12_with_both_operations",
+                FreeRange(Operation::Either, kCarryNone, 0, 2, 12), kTrivialAllowed, 1, 12, 12},
+      TightCase{"nominal_column_subtraction_over_0_to_5_fills_one_sheet",
+                FreeRange(Operation::Subtraction, kCarryMixed, 0, 5, 15, SheetKind::Column),
+                kEveryChoice, 1, 15, 15},
+      TightCase{"short_by_one_addition_without_carry_over_0_to_5",
+                FreeRange(Operation::Addition, kCarryNone, 0, 5), kEveryChoice, 1, 14, 15},
+      TightCase{"short_single_digit_multiplication_for_three_sheets_of_15",
+                FreeRange(Operation::Multiplication, kCarryMixed, 0, 9), kEveryChoice, 3, 36, 45},
+      TightCase{"short_by_one_on_each_sheet_alone",
+                FreeRange(Operation::Addition, kCarryNone, 0, 5), SetChoices{true, false, true}, 4,
+                14, 15},
+      TightCase{"short_mixed_over_0_to_2_for_two_sheets",
+                FreeRange(Operation::Either, kCarryNone, 0, 2, 12), kTrivialAllowed, 2, 12, 24}};
+  for (const TightCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClassSetRequest request = RequestOf(c.settings, c.choices, c.sheets);
+    const ClassSetResult plain = MakeClassSet(request);
+    EXPECT_EQ(plain.available, c.available);
+    EXPECT_EQ(plain.needed, c.needed);
+    if (c.available < c.needed) {
+      ASSERT_EQ(plain.outcome, ClassSetResult::Outcome::NotEnoughProblems);
+      request.allowRepeats = true;
+    }
+    const ClassSetResult result = MakeClassSet(request);
+    ASSERT_TRUE(result.Made());
+    EXPECT_EQ(result.set.Repeats(), c.available < c.needed);
+    const std::vector<Problem> problems = ProblemsInOrder(result.set);
+    const auto pool = AllowedProblemsOneByOne(c.settings, c.choices.noTrivialProblems);
+    ASSERT_EQ(static_cast<std::int64_t>(pool.size()), c.available);
+    EXPECT_EQ(KeysOf(problems), pool) << "every allowed problem comes";
+    if (c.choices.noRepeatInSet) {
+      const std::vector<Problem> firstRound(
+          problems.begin(),
+          problems.begin() + std::min<std::int64_t>(c.available, problems.size()));
+      EXPECT_EQ(KeysOf(firstRound).size(), firstRound.size()) << "a repeat before the set ran out";
+    }
+    for (const SetSheet& sheet : result.set.sheets) {
+      const auto distinct = static_cast<std::size_t>(
+          std::min<std::int64_t>(c.available, static_cast<std::int64_t>(sheet.problems.size())));
+      const std::vector<Problem> firstRound(sheet.problems.begin(),
+                                            sheet.problems.begin() + distinct);
+      EXPECT_EQ(KeysOf(firstRound).size(), distinct) << "sheet " << sheet.place << " repeats early";
+    }
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    ClassSet, ClassSetTightPool,
-    testing::Values(
-        TightCase{"nominal_addition_without_carry_over_0_to_4_fills_one_sheet",
-                  FreeRange(Operation::Addition, kCarryNone, 0, 4), kTrivialAllowed, 1, 15, 15},
-        TightCase{"nominal_single_digit_multiplication_fills_three_sheets_of_12",
-                  FreeRange(Operation::Multiplication, kCarryMixed, 0, 9, 12), kEveryChoice, 3, 36,
-                  36},
-        TightCase{"nominal_mixed_over_0_to_2_fills_a_sheet_of_12_with_both_operations",
-                  FreeRange(Operation::Either, kCarryNone, 0, 2, 12), kTrivialAllowed, 1, 12, 12},
-        TightCase{"nominal_column_subtraction_over_0_to_5_fills_one_sheet",
-                  FreeRange(Operation::Subtraction, kCarryMixed, 0, 5, 15, SheetKind::Column),
-                  kEveryChoice, 1, 15, 15},
-        TightCase{"short_by_one_addition_without_carry_over_0_to_5",
-                  FreeRange(Operation::Addition, kCarryNone, 0, 5), kEveryChoice, 1, 14, 15},
-        TightCase{"short_single_digit_multiplication_for_three_sheets_of_15",
-                  FreeRange(Operation::Multiplication, kCarryMixed, 0, 9), kEveryChoice, 3, 36, 45},
-        TightCase{"short_by_one_on_each_sheet_alone",
-                  FreeRange(Operation::Addition, kCarryNone, 0, 5), SetChoices{true, false, true},
-                  4, 14, 15},
-        TightCase{"short_mixed_over_0_to_2_for_two_sheets",
-                  FreeRange(Operation::Either, kCarryNone, 0, 2, 12), kTrivialAllowed, 2, 12, 24}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 // Settings a class uses every day, on both kinds of sheet; small pools are listed, large ones
 // drawn as a press draws.
@@ -107,57 +104,52 @@ struct LegalityCase {
   ClassSetSettings settings;
 };
 
-class ClassProblems : public testing::TestWithParam<LegalityCase> {};
-
-TEST_P(ClassProblems, PassTheRulesOfAPressWithinTheirRangesAndNeverRepeat) {
-  const ClassSetSettings& settings = GetParam().settings;
-  const ClassSetResult result = MakeClassSet(RequestOf(settings, kEveryChoice, 30, 7));
-  ASSERT_TRUE(result.Made());
-  const std::vector<Problem> problems = ProblemsInOrder(result.set);
-  ASSERT_EQ(problems.size(), 30u * static_cast<std::size_t>(settings.problemsPerSheet));
-  EXPECT_EQ(KeysOf(problems).size(), problems.size());
-  for (const Problem& p : problems) {
-    SCOPED_TRACE(Shown(p));
-    const auto ops = ProblemOperationsOf(settings.operation);
-    ASSERT_NE(std::ranges::find(ops, p.operation), ops.end());
-    ASSERT_TRUE(PairPasses(CodeOf(p.operation), static_cast<Integer>(settings.carryMode), p.a, p.b,
-                           DrawRulesOf(settings)));
-    const OperandRanges ranges = RangesOf(DrawingStateOf(settings, p.operation));
-    ASSERT_GE(p.a, ranges.a.bound);
-    ASSERT_LT(p.a, ranges.a.bound + ranges.a.count);
-    ASSERT_GE(p.b, ranges.b.bound);
-    ASSERT_LT(p.b, ranges.b.bound + ranges.b.count);
-    ASSERT_FALSE(IsTrivialProblem(p));
+TEST(ClassProblems, PassTheRulesOfAPressWithinTheirRangesAndNeverRepeat) {
+  const LegalityCase cases[] = {
+      LegalityCase{"two_digit_addition_with_carry",
+                   DigitPair(Operation::Addition, 3, kCarryRequired)},
+      LegalityCase{"one_digit_plus_two_digits", DigitPair(Operation::Addition, 1)},
+      LegalityCase{"three_digits_minus_two_without_borrow",
+                   DigitPair(Operation::Subtraction, 5, kCarryNone)},
+      LegalityCase{"mixed_over_1_to_99", FreeRange(Operation::Either, kCarryMixed, 1, 99)},
+      LegalityCase{"mixed_four_digits_with_carry", DigitPair(Operation::Either, 9, kCarryRequired)},
+      LegalityCase{"two_digits_times_one", DigitPair(Operation::Multiplication, 2)},
+      LegalityCase{"four_digits_times_four", DigitPair(Operation::Multiplication, 9)},
+      LegalityCase{"three_digits_by_two", DigitPair(Operation::Division, 5)},
+      LegalityCase{"division_over_1_to_9999", FreeRange(Operation::Division, kCarryMixed, 1, 9999)},
+      LegalityCase{"column_addition_three_digits_with_carry",
+                   DigitPair(Operation::Addition, 6, kCarryRequired, SheetKind::Column)},
+      LegalityCase{"column_four_digits_minus_three_with_borrow",
+                   DigitPair(Operation::Subtraction, 8, kCarryRequired, SheetKind::Column)},
+      LegalityCase{"column_two_digits_times_three",
+                   DigitPair(Operation::Multiplication, 4, kCarryMixed, SheetKind::Column)},
+      LegalityCase{"column_four_digits_by_three",
+                   DigitPair(Operation::Division, 8, kCarryMixed, SheetKind::Column)},
+      LegalityCase{"column_division_over_0_to_9999",
+                   FreeRange(Operation::Division, kCarryMixed, 0, 9999, 15, SheetKind::Column)}};
+  for (const LegalityCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ClassSetSettings& settings = c.settings;
+    const ClassSetResult result = MakeClassSet(RequestOf(settings, kEveryChoice, 30, 7));
+    ASSERT_TRUE(result.Made());
+    const std::vector<Problem> problems = ProblemsInOrder(result.set);
+    ASSERT_EQ(problems.size(), 30u * static_cast<std::size_t>(settings.problemsPerSheet));
+    EXPECT_EQ(KeysOf(problems).size(), problems.size());
+    for (const Problem& p : problems) {
+      SCOPED_TRACE(Shown(p));
+      const auto ops = ProblemOperationsOf(settings.operation);
+      ASSERT_NE(std::ranges::find(ops, p.operation), ops.end());
+      ASSERT_TRUE(PairPasses(CodeOf(p.operation), static_cast<Integer>(settings.carryMode), p.a,
+                             p.b, DrawRulesOf(settings)));
+      const OperandRanges ranges = RangesOf(DrawingStateOf(settings, p.operation));
+      ASSERT_GE(p.a, ranges.a.bound);
+      ASSERT_LT(p.a, ranges.a.bound + ranges.a.count);
+      ASSERT_GE(p.b, ranges.b.bound);
+      ASSERT_LT(p.b, ranges.b.bound + ranges.b.count);
+      ASSERT_FALSE(IsTrivialProblem(p));
+    }
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    ClassSet, ClassProblems,
-    testing::Values(
-        LegalityCase{"two_digit_addition_with_carry",
-                     DigitPair(Operation::Addition, 3, kCarryRequired)},
-        LegalityCase{"one_digit_plus_two_digits", DigitPair(Operation::Addition, 1)},
-        LegalityCase{"three_digits_minus_two_without_borrow",
-                     DigitPair(Operation::Subtraction, 5, kCarryNone)},
-        LegalityCase{"mixed_over_1_to_99", FreeRange(Operation::Either, kCarryMixed, 1, 99)},
-        LegalityCase{"mixed_four_digits_with_carry",
-                     DigitPair(Operation::Either, 9, kCarryRequired)},
-        LegalityCase{"two_digits_times_one", DigitPair(Operation::Multiplication, 2)},
-        LegalityCase{"four_digits_times_four", DigitPair(Operation::Multiplication, 9)},
-        LegalityCase{"three_digits_by_two", DigitPair(Operation::Division, 5)},
-        LegalityCase{"division_over_1_to_9999",
-                     FreeRange(Operation::Division, kCarryMixed, 1, 9999)},
-        LegalityCase{"column_addition_three_digits_with_carry",
-                     DigitPair(Operation::Addition, 6, kCarryRequired, SheetKind::Column)},
-        LegalityCase{"column_four_digits_minus_three_with_borrow",
-                     DigitPair(Operation::Subtraction, 8, kCarryRequired, SheetKind::Column)},
-        LegalityCase{"column_two_digits_times_three",
-                     DigitPair(Operation::Multiplication, 4, kCarryMixed, SheetKind::Column)},
-        LegalityCase{"column_four_digits_by_three",
-                     DigitPair(Operation::Division, 8, kCarryMixed, SheetKind::Column)},
-        LegalityCase{"column_division_over_0_to_9999",
-                     FreeRange(Operation::Division, kCarryMixed, 0, 9999, 15, SheetKind::Column)}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ClassSetMixed, TakesBothOperationsAndTheOtherWhenOneHasNone) {
   const ClassSetResult both =
@@ -261,57 +253,54 @@ struct RefusalCase {
   RequestFault fault;  // InvalidRequest
 };
 
-class ClassSetRefusal : public testing::TestWithParam<RefusalCase> {};
-
-TEST_P(ClassSetRefusal, SaysWhy) {
-  const ClassSetResult result = MakeClassSet(GetParam().request);
-  EXPECT_EQ(result.outcome, GetParam().outcome);
-  if (result.outcome == ClassSetResult::Outcome::InvalidRequest) {
-    EXPECT_EQ(result.fault, GetParam().fault);
-  }
-  EXPECT_TRUE(result.set.sheets.empty());
-}
-
 ClassSetRequest WithNames(int count) {
   ClassSetRequest request = RequestOf(DigitPair(Operation::Multiplication, 2), kNoChoice, 1);
   request.names.assign(static_cast<std::size_t>(count), u"名前");
   return request;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ClassSet, ClassSetRefusal,
-    testing::Values(
-        RefusalCase{"robustness_no_sheet",
-                    RequestOf(DigitPair(Operation::Addition, 3), kEveryChoice, 0),
-                    ClassSetResult::Outcome::InvalidRequest,
-                    {RequestFault::Kind::SheetCount, {}, 0, 0}},
-        RefusalCase{"robustness_more_sheets_than_a_set_has",
-                    RequestOf(DigitPair(Operation::Addition, 3), kEveryChoice, 1001),
-                    ClassSetResult::Outcome::InvalidRequest,
-                    {RequestFault::Kind::SheetCount, {}, 1001, 0}},
-        RefusalCase{"robustness_more_names_than_a_set_has",
-                    WithNames(1001),
-                    ClassSetResult::Outcome::InvalidRequest,
-                    {RequestFault::Kind::TooManyNames, {}, 0, 0}},
-        RefusalCase{"robustness_seed_beyond_the_codes_room",
-                    RequestOf(DigitPair(Operation::Addition, 3), kEveryChoice, 1, kSeedCount),
-                    ClassSetResult::Outcome::InvalidRequest,
-                    {RequestFault::Kind::Seed, {}, 0, kSeedCount}},
-        RefusalCase{
-            "robustness_settings_no_dialog_applies",
-            RequestOf(DigitPair(Operation::Subtraction, 1), kEveryChoice, 1),
-            ClassSetResult::Outcome::InvalidRequest,
-            {RequestFault::Kind::Settings, {SettingsFault::Kind::ShorterNumberFirst, 1, 0}, 0, 0}},
-        RefusalCase{"nominal_settings_without_any_problem",
-                    RequestOf(FreeRange(Operation::Addition, kCarryRequired, 10, 14), kNoChoice, 1),
-                    ClassSetResult::Outcome::NoProblemFits,
-                    {}},
-        RefusalCase{
-            "nominal_only_trivial_problems",
-            RequestOf(FreeRange(Operation::Multiplication, kCarryMixed, 0, 1), kEveryChoice, 1),
-            ClassSetResult::Outcome::NoProblemFits,
-            {}}),
-    [](const auto& row) { return std::string(row.param.name); });
+TEST(ClassSetRefusal, SaysWhy) {
+  const RefusalCase cases[] = {
+      RefusalCase{"robustness_no_sheet",
+                  RequestOf(DigitPair(Operation::Addition, 3), kEveryChoice, 0),
+                  ClassSetResult::Outcome::InvalidRequest,
+                  {RequestFault::Kind::SheetCount, {}, 0, 0}},
+      RefusalCase{"robustness_more_sheets_than_a_set_has",
+                  RequestOf(DigitPair(Operation::Addition, 3), kEveryChoice, 1001),
+                  ClassSetResult::Outcome::InvalidRequest,
+                  {RequestFault::Kind::SheetCount, {}, 1001, 0}},
+      RefusalCase{"robustness_more_names_than_a_set_has",
+                  WithNames(1001),
+                  ClassSetResult::Outcome::InvalidRequest,
+                  {RequestFault::Kind::TooManyNames, {}, 0, 0}},
+      RefusalCase{"robustness_seed_beyond_the_codes_room",
+                  RequestOf(DigitPair(Operation::Addition, 3), kEveryChoice, 1, kSeedCount),
+                  ClassSetResult::Outcome::InvalidRequest,
+                  {RequestFault::Kind::Seed, {}, 0, kSeedCount}},
+      RefusalCase{
+          "robustness_settings_no_dialog_applies",
+          RequestOf(DigitPair(Operation::Subtraction, 1), kEveryChoice, 1),
+          ClassSetResult::Outcome::InvalidRequest,
+          {RequestFault::Kind::Settings, {SettingsFault::Kind::ShorterNumberFirst, 1, 0}, 0, 0}},
+      RefusalCase{"nominal_settings_without_any_problem",
+                  RequestOf(FreeRange(Operation::Addition, kCarryRequired, 10, 14), kNoChoice, 1),
+                  ClassSetResult::Outcome::NoProblemFits,
+                  {}},
+      RefusalCase{
+          "nominal_only_trivial_problems",
+          RequestOf(FreeRange(Operation::Multiplication, kCarryMixed, 0, 1), kEveryChoice, 1),
+          ClassSetResult::Outcome::NoProblemFits,
+          {}}};
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ClassSetResult result = MakeClassSet(c.request);
+    EXPECT_EQ(result.outcome, c.outcome);
+    if (result.outcome == ClassSetResult::Outcome::InvalidRequest) {
+      EXPECT_EQ(result.fault, c.fault);
+    }
+    EXPECT_TRUE(result.set.sheets.empty());
+  }
+}
 
 }  // namespace
 }  // namespace tavimo

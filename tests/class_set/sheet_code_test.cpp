@@ -21,51 +21,48 @@ struct FieldsCase {
   SheetCodeFields fields;
 };
 
-class ClassSetCodeFields : public testing::TestWithParam<FieldsCase> {};
-
-TEST_P(ClassSetCodeFields, ComeBackFromTheCode) {
-  const SheetCodeFields& want = GetParam().fields;
-  const std::string code = SheetCode(want);
-  ASSERT_EQ(code.size(), kSheetCodeSymbols + 3) << code;
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    if (i % 5 == 4) {
-      EXPECT_EQ(code[i], '-') << code;
-    } else {
-      EXPECT_NE(kCodeAlphabet.find(code[i]), std::string_view::npos) << code;
+TEST(ClassSetCodeFields, ComeBackFromTheCode) {
+  const FieldsCase cases[] = {
+      FieldsCase{"nominal_everyday_sheet",
+                 {DigitPair(Operation::Addition, 3, kCarryRequired), kEveryChoice, 4711, 17}},
+      FieldsCase{"nominal_mixed_on_12_problems",
+                 {FreeRange(Operation::Either, kCarryNone, 5, 80, 12),
+                  SetChoices{true, false, false}, 1, 2}},
+      FieldsCase{
+          "nominal_column_division",
+          {DigitPair(Operation::Division, 8, kCarryMixed, SheetKind::Column), kNoChoice, 0, 1}},
+      FieldsCase{"edge_first_seed_place_and_range",
+                 {FreeRange(Operation::Addition, kCarryMixed, 0, 0), kNoChoice, 0, 1}},
+      FieldsCase{
+          "edge_last_seed_place_and_range",
+          {FreeRange(Operation::Multiplication, kCarryMixed, 9999, 9999, 15, SheetKind::Column),
+           kEveryChoice, kSeedCount - 1, kMaxSheets}},
+      FieldsCase{"edge_widest_free_range",
+                 {FreeRange(Operation::Subtraction, kCarryRequired, 0, 9999), kTrivialAllowed,
+                  kSeedCount / 2, 500}},
+      FieldsCase{"edge_last_digit_pair",
+                 {DigitPair(Operation::Multiplication, 9), SetChoices{false, true, false}, 77,
+                  kMaxSheets}}};
+  for (const FieldsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SheetCodeFields& want = c.fields;
+    const std::string code = SheetCode(want);
+    ASSERT_EQ(code.size(), kSheetCodeSymbols + 3) << code;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+      if (i % 5 == 4) {
+        EXPECT_EQ(code[i], '-') << code;
+      } else {
+        EXPECT_NE(kCodeAlphabet.find(code[i]), std::string_view::npos) << code;
+      }
     }
+    const ReadSheetCodeResult read = ReadSheetCode(code);
+    ASSERT_TRUE(read.fields) << code;
+    EXPECT_EQ(read.fields->settings, want.settings);
+    EXPECT_EQ(read.fields->choices, want.choices);
+    EXPECT_EQ(read.fields->seed, want.seed);
+    EXPECT_EQ(read.fields->place, want.place);
   }
-  const ReadSheetCodeResult read = ReadSheetCode(code);
-  ASSERT_TRUE(read.fields) << code;
-  EXPECT_EQ(read.fields->settings, want.settings);
-  EXPECT_EQ(read.fields->choices, want.choices);
-  EXPECT_EQ(read.fields->seed, want.seed);
-  EXPECT_EQ(read.fields->place, want.place);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    ClassSet, ClassSetCodeFields,
-    testing::Values(
-        FieldsCase{"nominal_everyday_sheet",
-                   {DigitPair(Operation::Addition, 3, kCarryRequired), kEveryChoice, 4711, 17}},
-        FieldsCase{"nominal_mixed_on_12_problems",
-                   {FreeRange(Operation::Either, kCarryNone, 5, 80, 12),
-                    SetChoices{true, false, false}, 1, 2}},
-        FieldsCase{
-            "nominal_column_division",
-            {DigitPair(Operation::Division, 8, kCarryMixed, SheetKind::Column), kNoChoice, 0, 1}},
-        FieldsCase{"edge_first_seed_place_and_range",
-                   {FreeRange(Operation::Addition, kCarryMixed, 0, 0), kNoChoice, 0, 1}},
-        FieldsCase{
-            "edge_last_seed_place_and_range",
-            {FreeRange(Operation::Multiplication, kCarryMixed, 9999, 9999, 15, SheetKind::Column),
-             kEveryChoice, kSeedCount - 1, kMaxSheets}},
-        FieldsCase{"edge_widest_free_range",
-                   {FreeRange(Operation::Subtraction, kCarryRequired, 0, 9999), kTrivialAllowed,
-                    kSeedCount / 2, 500}},
-        FieldsCase{"edge_last_digit_pair",
-                   {DigitPair(Operation::Multiplication, 9), SetChoices{false, true, false}, 77,
-                    kMaxSheets}}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 // Sets whose every sheet is drawn again from its code: without repeats in the set (each sheet
 // follows from the ones before), on sheets alone, and a set that ran out and repeats.
@@ -169,38 +166,34 @@ struct BadCodeCase {
   CodeFault fault;
 };
 
-class ClassSetBadCode : public testing::TestWithParam<BadCodeCase> {};
-
-TEST_P(ClassSetBadCode, SaysWhyItIsNone) {
-  const RemadeSheet remade = RemakeSheet(GetParam().typed);
-  EXPECT_EQ(remade.outcome, RemadeSheet::Outcome::BadCode);
-  EXPECT_EQ(remade.fault.kind, GetParam().fault.kind);
-  EXPECT_EQ(remade.fault.character, GetParam().fault.character);
-  EXPECT_EQ(remade.fault.symbols, GetParam().fault.symbols);
+TEST(ClassSetBadCode, SaysWhyItIsNone) {
+  const BadCodeCase cases[] = {
+      BadCodeCase{"robustness_empty", "", {CodeFault::Kind::WrongLength, "", 0}},
+      BadCodeCase{
+          "robustness_one_group_short", "K7AM-4XRT-2PWH", {CodeFault::Kind::WrongLength, "", 12}},
+      BadCodeCase{
+          "robustness_letter_o", "K7OM-4XRT-2PWH-9C", {CodeFault::Kind::UnusedCharacter, "O", 0}},
+      BadCodeCase{
+          "robustness_digit_1", "K7AM-1XRT-2PWH-9C", {CodeFault::Kind::UnusedCharacter, "1", 0}},
+      BadCodeCase{
+          "robustness_full_width_letters_too_few", "ＫＡＭ", {CodeFault::Kind::WrongLength, "", 3}},
+      BadCodeCase{"robustness_kana_among_the_symbols",
+                  "K7AM-4XRT-2PWH-9あ",
+                  {CodeFault::Kind::UnusedCharacter, "あ", 0}},
+      BadCodeCase{"robustness_full_width_letter_o",
+                  "K7ＯM-4XRT-2PWH-9C",
+                  {CodeFault::Kind::UnusedCharacter, "O", 0}},
+      BadCodeCase{
+          "robustness_check_fails", "2222-2222-2222-23", {CodeFault::Kind::DoesNotCheck, "", 0}}};
+  for (const BadCodeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RemadeSheet remade = RemakeSheet(c.typed);
+    EXPECT_EQ(remade.outcome, RemadeSheet::Outcome::BadCode);
+    EXPECT_EQ(remade.fault.kind, c.fault.kind);
+    EXPECT_EQ(remade.fault.character, c.fault.character);
+    EXPECT_EQ(remade.fault.symbols, c.fault.symbols);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    ClassSet, ClassSetBadCode,
-    testing::Values(
-        BadCodeCase{"robustness_empty", "", {CodeFault::Kind::WrongLength, "", 0}},
-        BadCodeCase{
-            "robustness_one_group_short", "K7AM-4XRT-2PWH", {CodeFault::Kind::WrongLength, "", 12}},
-        BadCodeCase{
-            "robustness_letter_o", "K7OM-4XRT-2PWH-9C", {CodeFault::Kind::UnusedCharacter, "O", 0}},
-        BadCodeCase{
-            "robustness_digit_1", "K7AM-1XRT-2PWH-9C", {CodeFault::Kind::UnusedCharacter, "1", 0}},
-        BadCodeCase{"robustness_full_width_letters_too_few",
-                    "ＫＡＭ",
-                    {CodeFault::Kind::WrongLength, "", 3}},
-        BadCodeCase{"robustness_kana_among_the_symbols",
-                    "K7AM-4XRT-2PWH-9あ",
-                    {CodeFault::Kind::UnusedCharacter, "あ", 0}},
-        BadCodeCase{"robustness_full_width_letter_o",
-                    "K7ＯM-4XRT-2PWH-9C",
-                    {CodeFault::Kind::UnusedCharacter, "O", 0}},
-        BadCodeCase{
-            "robustness_check_fails", "2222-2222-2222-23", {CodeFault::Kind::DoesNotCheck, "", 0}}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ClassSetCodes, RefuseFieldsThatNoSetHas) {
   const SheetCodeFields valid{DigitPair(Operation::Addition, 3), kEveryChoice, 0, 1};

@@ -87,68 +87,64 @@ struct PoolCase {
   std::vector<const char*> errHolds;
 };
 
-class MakePool : public testing::TestWithParam<PoolCase> {};
-
-TEST_P(MakePool, MakesTheSetOrSaysHowManyProblemsThereAre) {
-  const Made made = MakeWith(GetParam().arguments);
-  EXPECT_EQ(made.status, GetParam().status) << made.err;
-  for (const char* part : GetParam().errHolds) {
-    EXPECT_NE(made.err.find(part), std::string::npos) << made.err;
-  }
-  if (made.status == kMade) {
-    EXPECT_EQ(made.err, "");
-  } else {
-    EXPECT_EQ(made.out, "");
+TEST(MakePool, MakesTheSetOrSaysHowManyProblemsThereAre) {
+  const PoolCase cases[] = {
+      PoolCase{"nominal_a_pool_of_exactly_one_sheet",
+               {"--op", "mul", "--min", "2", "--max", "6", "--seed", "7", "--json"},
+               kMade,
+               {}},
+      PoolCase{"robustness_one_sheet_too_many",
+               {"--op", "mul", "--min", "2", "--max", "6", "--sheets", "2", "-o", "a.pdf"},
+               kTooFewProblems,
+               {"allow 15 different problems", "needs 30", "--allow-repeats"}},
+      PoolCase{"robustness_trivial_ones_count_only_when_allowed",
+               {"--op", "mul", "--min", "1", "--max", "6", "--sheets", "2", "-o", "a.pdf"},
+               kTooFewProblems,
+               {"allow 15 different problems", "needs 30"}},
+      PoolCase{"nominal_trivial_ones_count_when_allowed",
+               {"--op", "mul", "--min", "0", "--max", "6", "--sheets", "1", "--allow-trivial",
+                "--problems", "12", "--json"},
+               kMade,
+               {}},
+      PoolCase{
+          "nominal_repeats_allowed_where_the_pool_runs_out",
+          {"--op", "mul", "--min", "2", "--max", "6", "--sheets", "2", "--allow-repeats", "--json"},
+          kMade,
+          {}},
+      PoolCase{"robustness_one_problem_is_said_in_the_singular",
+               {"--op", "mul", "--min", "2", "--max", "2", "--json"},
+               kTooFewProblems,
+               {"allow 1 different problem,", "needs 15"}},
+      PoolCase{"robustness_no_problem_fits_for_the_carry_rule",
+               {"--op", "add", "--carry", "none", "--min", "5", "--max", "9", "-o", "a.pdf"},
+               kTooFewProblems,
+               {"no problem fits these settings", "change --carry"}},
+      PoolCase{"robustness_no_problem_fits_for_the_trivial_rule",
+               {"--op", "mul", "--min", "0", "--max", "1", "-o", "a.pdf"},
+               kTooFewProblems,
+               {"no problem fits these settings", "trivial", "--allow-trivial"}},
+      PoolCase{"robustness_no_problem_fits_for_the_column_divisor",
+               {"--kind", "column", "--op", "div", "--min", "1000", "--max", "1200", "-o", "a.pdf"},
+               kTooFewProblems,
+               {"no problem fits these settings", "at most three digits"}},
+      PoolCase{"robustness_no_problem_fits_a_division_range_and_no_carry_is_suggested",
+               {"--op", "div", "--min", "0", "--max", "0", "--allow-trivial", "-o", "a.pdf"},
+               kTooFewProblems,
+               {"no problem fits these settings", "widen the numbers"}}};
+  for (const PoolCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Made made = MakeWith(c.arguments);
+    EXPECT_EQ(made.status, c.status) << made.err;
+    for (const char* part : c.errHolds) {
+      EXPECT_NE(made.err.find(part), std::string::npos) << made.err;
+    }
+    if (made.status == kMade) {
+      EXPECT_EQ(made.err, "");
+    } else {
+      EXPECT_EQ(made.out, "");
+    }
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Make, MakePool,
-    testing::Values(
-        PoolCase{"nominal_a_pool_of_exactly_one_sheet",
-                 {"--op", "mul", "--min", "2", "--max", "6", "--seed", "7", "--json"},
-                 kMade,
-                 {}},
-        PoolCase{"robustness_one_sheet_too_many",
-                 {"--op", "mul", "--min", "2", "--max", "6", "--sheets", "2", "-o", "a.pdf"},
-                 kTooFewProblems,
-                 {"allow 15 different problems", "needs 30", "--allow-repeats"}},
-        PoolCase{"robustness_trivial_ones_count_only_when_allowed",
-                 {"--op", "mul", "--min", "1", "--max", "6", "--sheets", "2", "-o", "a.pdf"},
-                 kTooFewProblems,
-                 {"allow 15 different problems", "needs 30"}},
-        PoolCase{"nominal_trivial_ones_count_when_allowed",
-                 {"--op", "mul", "--min", "0", "--max", "6", "--sheets", "1", "--allow-trivial",
-                  "--problems", "12", "--json"},
-                 kMade,
-                 {}},
-        PoolCase{"nominal_repeats_allowed_where_the_pool_runs_out",
-                 {"--op", "mul", "--min", "2", "--max", "6", "--sheets", "2", "--allow-repeats",
-                  "--json"},
-                 kMade,
-                 {}},
-        PoolCase{"robustness_one_problem_is_said_in_the_singular",
-                 {"--op", "mul", "--min", "2", "--max", "2", "--json"},
-                 kTooFewProblems,
-                 {"allow 1 different problem,", "needs 15"}},
-        PoolCase{"robustness_no_problem_fits_for_the_carry_rule",
-                 {"--op", "add", "--carry", "none", "--min", "5", "--max", "9", "-o", "a.pdf"},
-                 kTooFewProblems,
-                 {"no problem fits these settings", "change --carry"}},
-        PoolCase{"robustness_no_problem_fits_for_the_trivial_rule",
-                 {"--op", "mul", "--min", "0", "--max", "1", "-o", "a.pdf"},
-                 kTooFewProblems,
-                 {"no problem fits these settings", "trivial", "--allow-trivial"}},
-        PoolCase{
-            "robustness_no_problem_fits_for_the_column_divisor",
-            {"--kind", "column", "--op", "div", "--min", "1000", "--max", "1200", "-o", "a.pdf"},
-            kTooFewProblems,
-            {"no problem fits these settings", "at most three digits"}},
-        PoolCase{"robustness_no_problem_fits_a_division_range_and_no_carry_is_suggested",
-                 {"--op", "div", "--min", "0", "--max", "0", "--allow-trivial", "-o", "a.pdf"},
-                 kTooFewProblems,
-                 {"no problem fits these settings", "widen the numbers"}}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(MakeJson, WritesEverySheetWithItsCodeNameAndProblems) {
   const Made made = MakeWith({"--op", "mul", "--min", "2", "--max", "6", "--seed", "7", "--json"});

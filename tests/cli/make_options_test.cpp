@@ -43,91 +43,86 @@ struct OptionsCase {
   std::string output = "set.pdf";
 };
 
-class MakeOptionsRead : public testing::TestWithParam<OptionsCase> {};
-
-TEST_P(MakeOptionsRead, AsTheDialogWouldSetThem) {
-  const OptionsCase& c = GetParam();
-  const ParsedMakeOptions parsed = Parse(c.arguments);
-  ASSERT_TRUE(parsed.options) << parsed.error;
-  const MakeOptions& o = *parsed.options;
-  EXPECT_EQ(o.request.settings, c.settings);
-  EXPECT_EQ(o.request.sheetCount, c.sheets);
-  EXPECT_EQ(o.namesFile, c.namesFile);
-  EXPECT_EQ(o.code, c.code);
-  EXPECT_EQ(o.paper, c.paper);
-  EXPECT_EQ(o.print.answerOrder, c.answers);
-  EXPECT_EQ(o.json, c.json);
-  EXPECT_EQ(o.output, c.output);
-}
-
 constexpr const char* kThirtyAstral =
     "𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷";
 
 const SheetKind kNormal = SheetKind::Normal;
 const SheetKind kColumn = SheetKind::Column;
 
-INSTANTIATE_TEST_SUITE_P(
-    Make, MakeOptionsRead,
-    testing::Values(
-        OptionsCase{"nominal_defaults_two_digit_additions_on_one_sheet",
-                    {"-o", "set.pdf"},
-                    Settings(kNormal, Operation::Addition, 3, kCarryMixed)},
-        OptionsCase{"nominal_the_example_of_the_help",
-                    {"--op", "add", "--digits", "2-2", "--carry", "some", "--title", "たし算",
-                     "--names", "names.txt", "-o", "class.pdf"},
-                    Settings(kNormal, Operation::Addition, 3, kCarryRequired, 15, 1, 9, u"たし算"),
-                    1,
-                    "names.txt",
-                    "",
-                    PaperSize::A4,
-                    AnswerOrder::AfterAllSheets,
-                    false,
-                    "class.pdf"},
-        OptionsCase{"nominal_mixed_free_range_on_twelve_without_carries",
-                    {"--op", "mixed", "--min", "0", "--max", "20", "--carry", "none", "--problems",
-                     "12", "--sheets", "40", "-o", "set.pdf"},
-                    Settings(kNormal, Operation::Either, kRangeFree, kCarryNone, 12, 0, 20),
-                    40},
-        OptionsCase{"nominal_column_division_on_b5_each_sheet_with_its_answers",
-                    {"--kind", "column", "--op", "div", "--digits", "3-2", "--paper", "b5",
-                     "--answers", "each", "-o", "set.pdf"},
-                    Settings(kColumn, Operation::Division, 5, kCarryMixed),
-                    1,
-                    "",
-                    "",
-                    PaperSize::B5,
-                    AnswerOrder::AfterEachSheet},
-        OptionsCase{
-            "nominal_json_to_standard_output",
-            {"--op", "mul", "--digits", "4-4", "--sheets", "1000", "--json", "--answers", "none"},
-            Settings(kNormal, Operation::Multiplication, 9, kCarryMixed),
-            1000,
-            "",
-            "",
-            PaperSize::A4,
-            AnswerOrder::None,
-            true,
-            ""},
-        OptionsCase{"nominal_a_code_with_a_title_of_its_own",
-                    {"--code", "k7am-4xrt-2pwh-9c", "--title", "ふくしゅう", "-o", "one.pdf"},
-                    Settings(kNormal, Operation::Addition, 3, kCarryMixed, 15, 1, 9, u"ふくしゅう"),
-                    1,
-                    "",
-                    "k7am-4xrt-2pwh-9c",
-                    PaperSize::A4,
-                    AnswerOrder::AfterAllSheets,
-                    false,
-                    "one.pdf"},
-        OptionsCase{
-            "edge_widest_free_range",
-            {"--op", "sub", "--min", "0", "--max", "9999", "-o", "set.pdf"},
-            Settings(kNormal, Operation::Subtraction, kRangeFree, kCarryMixed, 15, 0, 9999)},
-        // Thirty characters as a person counts them, each two UTF-16 units.
-        OptionsCase{"edge_longest_title_counted_in_characters",
-                    {"--title", kThirtyAstral, "-o", "set.pdf"},
-                    Settings(kNormal, Operation::Addition, 3, kCarryMixed, 15, 1, 9,
-                             FromUtf8(kThirtyAstral))}),
-    [](const auto& row) { return std::string(row.param.name); });
+TEST(MakeOptionsRead, AsTheDialogWouldSetThem) {
+  const OptionsCase cases[] = {
+      OptionsCase{"nominal_defaults_two_digit_additions_on_one_sheet",
+                  {"-o", "set.pdf"},
+                  Settings(kNormal, Operation::Addition, 3, kCarryMixed)},
+      OptionsCase{"nominal_the_example_of_the_help",
+                  {"--op", "add", "--digits", "2-2", "--carry", "some", "--title", "たし算",
+                   "--names", "names.txt", "-o", "class.pdf"},
+                  Settings(kNormal, Operation::Addition, 3, kCarryRequired, 15, 1, 9, u"たし算"),
+                  1,
+                  "names.txt",
+                  "",
+                  PaperSize::A4,
+                  AnswerOrder::AfterAllSheets,
+                  false,
+                  "class.pdf"},
+      OptionsCase{"nominal_mixed_free_range_on_twelve_without_carries",
+                  {"--op", "mixed", "--min", "0", "--max", "20", "--carry", "none", "--problems",
+                   "12", "--sheets", "40", "-o", "set.pdf"},
+                  Settings(kNormal, Operation::Either, kRangeFree, kCarryNone, 12, 0, 20),
+                  40},
+      OptionsCase{"nominal_column_division_on_b5_each_sheet_with_its_answers",
+                  {"--kind", "column", "--op", "div", "--digits", "3-2", "--paper", "b5",
+                   "--answers", "each", "-o", "set.pdf"},
+                  Settings(kColumn, Operation::Division, 5, kCarryMixed),
+                  1,
+                  "",
+                  "",
+                  PaperSize::B5,
+                  AnswerOrder::AfterEachSheet},
+      OptionsCase{
+          "nominal_json_to_standard_output",
+          {"--op", "mul", "--digits", "4-4", "--sheets", "1000", "--json", "--answers", "none"},
+          Settings(kNormal, Operation::Multiplication, 9, kCarryMixed),
+          1000,
+          "",
+          "",
+          PaperSize::A4,
+          AnswerOrder::None,
+          true,
+          ""},
+      OptionsCase{"nominal_a_code_with_a_title_of_its_own",
+                  {"--code", "k7am-4xrt-2pwh-9c", "--title", "ふくしゅう", "-o", "one.pdf"},
+                  Settings(kNormal, Operation::Addition, 3, kCarryMixed, 15, 1, 9, u"ふくしゅう"),
+                  1,
+                  "",
+                  "k7am-4xrt-2pwh-9c",
+                  PaperSize::A4,
+                  AnswerOrder::AfterAllSheets,
+                  false,
+                  "one.pdf"},
+      OptionsCase{"edge_widest_free_range",
+                  {"--op", "sub", "--min", "0", "--max", "9999", "-o", "set.pdf"},
+                  Settings(kNormal, Operation::Subtraction, kRangeFree, kCarryMixed, 15, 0, 9999)},
+      // Thirty characters as a person counts them, each two UTF-16 units.
+      OptionsCase{"edge_longest_title_counted_in_characters",
+                  {"--title", kThirtyAstral, "-o", "set.pdf"},
+                  Settings(kNormal, Operation::Addition, 3, kCarryMixed, 15, 1, 9,
+                           FromUtf8(kThirtyAstral))}};
+  for (const OptionsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ParsedMakeOptions parsed = Parse(c.arguments);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const MakeOptions& o = *parsed.options;
+    EXPECT_EQ(o.request.settings, c.settings);
+    EXPECT_EQ(o.request.sheetCount, c.sheets);
+    EXPECT_EQ(o.namesFile, c.namesFile);
+    EXPECT_EQ(o.code, c.code);
+    EXPECT_EQ(o.paper, c.paper);
+    EXPECT_EQ(o.print.answerOrder, c.answers);
+    EXPECT_EQ(o.json, c.json);
+    EXPECT_EQ(o.output, c.output);
+  }
+}
 
 TEST(MakeOptionsFlags, TurnOffTheChoicesAndSetTheSeed) {
   const ParsedMakeOptions plain = Parse({"-o", "a.pdf"});
@@ -151,106 +146,99 @@ struct BadOptionsCase {
   const char* errorHolds;
 };
 
-class MakeOptionsRefused : public testing::TestWithParam<BadOptionsCase> {};
-
-TEST_P(MakeOptionsRefused, SayWhichOptionAndWhy) {
-  const ParsedMakeOptions parsed = Parse(GetParam().arguments);
-  EXPECT_FALSE(parsed.options);
-  EXPECT_NE(parsed.error.find(GetParam().errorHolds), std::string::npos) << parsed.error;
+TEST(MakeOptionsRefused, SayWhichOptionAndWhy) {
+  const BadOptionsCase cases[] = {
+      BadOptionsCase{"robustness_unknown_option", {"--colour", "red"}, "unknown option '--colour'"},
+      BadOptionsCase{"robustness_stray_argument", {"names.txt"}, "unexpected argument"},
+      BadOptionsCase{
+          "robustness_value_missing", {"-o", "a.pdf", "--sheets"}, "--sheets needs a value"},
+      BadOptionsCase{"robustness_empty_output", {"-o", ""}, "-o needs a value"},
+      BadOptionsCase{"robustness_no_output_for_a_pdf", {"--sheets", "3"}, "-o FILE.pdf"},
+      BadOptionsCase{
+          "robustness_option_twice", {"--op", "add", "--op", "sub"}, "--op is given twice"},
+      BadOptionsCase{"robustness_unknown_kind",
+                     {"--kind", "vertical"},
+                     "--kind is one of normal, column, not 'vertical'"},
+      BadOptionsCase{"robustness_old_name_of_mixed",
+                     {"--op", "addsub"},
+                     "--op is one of add, sub, mixed, mul, div"},
+      BadOptionsCase{"robustness_no_such_digit_pair",
+                     {"--digits", "1-1"},
+                     "--digits is one of 1-2, 2-1, 2-2, 2-3, 3-2, 3-3, 3-4, 4-3, 4-4"},
+      BadOptionsCase{
+          "robustness_carry_word", {"--carry", "yes"}, "--carry is one of mixed, none, some"},
+      BadOptionsCase{
+          "robustness_thirteen_problems", {"--problems", "13"}, "--problems is 15 or 12"},
+      BadOptionsCase{"robustness_no_sheets",
+                     {"--sheets", "0"},
+                     "--sheets takes a whole number from 1 to 1000, not '0'"},
+      BadOptionsCase{"robustness_too_many_sheets", {"--sheets", "1001"}, "from 1 to 1000"},
+      BadOptionsCase{"robustness_sheets_not_a_number", {"--sheets", "40x"}, "not '40x'"},
+      BadOptionsCase{"robustness_seed_beyond_the_codes",
+                     {"--seed", "124163"},
+                     "--seed takes a whole number from 0 to 124162"},
+      BadOptionsCase{"robustness_negative_minimum",
+                     {"--min", "-1", "--max", "9"},
+                     "--min takes a whole number from 0 to 9999"},
+      BadOptionsCase{"robustness_maximum_beyond_four_digits",
+                     {"--min", "1", "--max", "10000"},
+                     "--max takes a whole number from 0 to 9999"},
+      BadOptionsCase{"robustness_minimum_above_maximum",
+                     {"--min", "50", "--max", "9"},
+                     "--min 50 is above --max 9"},
+      BadOptionsCase{
+          "robustness_minimum_alone", {"--min", "5", "-o", "a.pdf"}, "--min and --max go together"},
+      BadOptionsCase{"robustness_digits_and_a_range",
+                     {"--digits", "2-2", "--min", "1", "--max", "5"},
+                     "--digits and --min/--max do not go together"},
+      BadOptionsCase{"robustness_sheets_and_names",
+                     {"--sheets", "3", "--names", "a.txt"},
+                     "--sheets and --names do not go together"},
+      BadOptionsCase{"robustness_carry_for_multiplication",
+                     {"--op", "mul", "--carry", "none"},
+                     "--carry is for add, sub and mixed"},
+      BadOptionsCase{"robustness_mixed_on_a_column_sheet",
+                     {"--kind", "column", "--op", "mixed"},
+                     "--op mixed is for normal sheets"},
+      BadOptionsCase{"robustness_twelve_on_a_column_sheet",
+                     {"--kind", "column", "--problems", "12"},
+                     "--problems 12 is for normal"},
+      BadOptionsCase{"robustness_shorter_number_first_for_subtraction",
+                     {"--op", "sub", "--digits", "2-3"},
+                     "--digits 2-3 puts the shorter"},
+      BadOptionsCase{"robustness_four_digit_divisor_in_columns",
+                     {"--kind", "column", "--op", "div", "--digits", "4-4"},
+                     "--digits 4-4 is not for column division"},
+      BadOptionsCase{
+          "robustness_code_with_settings", {"--code", "K7AM", "--op", "sub"}, "leave out --op"},
+      BadOptionsCase{
+          "robustness_code_with_a_seed", {"--code", "K7AM", "--seed", "3"}, "leave out --seed"},
+      BadOptionsCase{"robustness_control_characters_shown_safely",
+                     {"--kind", "a\x1b[2Jb"},
+                     "not 'a\\x1b[2Jb'"},
+      BadOptionsCase{
+          "robustness_a_byte_that_is_no_utf8_shown_safely", {"--\x9b"}, "unknown option '--\\x9b'"},
+      BadOptionsCase{"robustness_title_longer_than_its_line",
+                     {"--title", "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほま"},
+                     "--title has 31 characters; a title has at most 30"},
+      BadOptionsCase{"robustness_title_with_an_escape",
+                     {"--title", "たし算\x1b[31m"},
+                     "--title holds the control character U+001B"},
+      BadOptionsCase{"robustness_title_with_a_c1_control",
+                     {"--title",
+                      "a\xC2\x85"
+                      "b"},
+                     "--title holds the control character U+0085"},
+      BadOptionsCase{"robustness_title_that_turns_the_line_around",
+                     {"--title", "abc\xE2\x80\xAE"},
+                     "--title holds the control character U+202E"}};
+  for (const BadOptionsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ParsedMakeOptions parsed = Parse(c.arguments);
+    EXPECT_FALSE(parsed.options);
+    EXPECT_NE(parsed.error.find(c.errorHolds), std::string::npos) << parsed.error;
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Make, MakeOptionsRefused,
-    testing::Values(
-        BadOptionsCase{
-            "robustness_unknown_option", {"--colour", "red"}, "unknown option '--colour'"},
-        BadOptionsCase{"robustness_stray_argument", {"names.txt"}, "unexpected argument"},
-        BadOptionsCase{
-            "robustness_value_missing", {"-o", "a.pdf", "--sheets"}, "--sheets needs a value"},
-        BadOptionsCase{"robustness_empty_output", {"-o", ""}, "-o needs a value"},
-        BadOptionsCase{"robustness_no_output_for_a_pdf", {"--sheets", "3"}, "-o FILE.pdf"},
-        BadOptionsCase{
-            "robustness_option_twice", {"--op", "add", "--op", "sub"}, "--op is given twice"},
-        BadOptionsCase{"robustness_unknown_kind",
-                       {"--kind", "vertical"},
-                       "--kind is one of normal, column, not 'vertical'"},
-        BadOptionsCase{"robustness_old_name_of_mixed",
-                       {"--op", "addsub"},
-                       "--op is one of add, sub, mixed, mul, div"},
-        BadOptionsCase{"robustness_no_such_digit_pair",
-                       {"--digits", "1-1"},
-                       "--digits is one of 1-2, 2-1, 2-2, 2-3, 3-2, 3-3, 3-4, 4-3, 4-4"},
-        BadOptionsCase{
-            "robustness_carry_word", {"--carry", "yes"}, "--carry is one of mixed, none, some"},
-        BadOptionsCase{
-            "robustness_thirteen_problems", {"--problems", "13"}, "--problems is 15 or 12"},
-        BadOptionsCase{"robustness_no_sheets",
-                       {"--sheets", "0"},
-                       "--sheets takes a whole number from 1 to 1000, not '0'"},
-        BadOptionsCase{"robustness_too_many_sheets", {"--sheets", "1001"}, "from 1 to 1000"},
-        BadOptionsCase{"robustness_sheets_not_a_number", {"--sheets", "40x"}, "not '40x'"},
-        BadOptionsCase{"robustness_seed_beyond_the_codes",
-                       {"--seed", "124163"},
-                       "--seed takes a whole number from 0 to 124162"},
-        BadOptionsCase{"robustness_negative_minimum",
-                       {"--min", "-1", "--max", "9"},
-                       "--min takes a whole number from 0 to 9999"},
-        BadOptionsCase{"robustness_maximum_beyond_four_digits",
-                       {"--min", "1", "--max", "10000"},
-                       "--max takes a whole number from 0 to 9999"},
-        BadOptionsCase{"robustness_minimum_above_maximum",
-                       {"--min", "50", "--max", "9"},
-                       "--min 50 is above --max 9"},
-        BadOptionsCase{"robustness_minimum_alone",
-                       {"--min", "5", "-o", "a.pdf"},
-                       "--min and --max go together"},
-        BadOptionsCase{"robustness_digits_and_a_range",
-                       {"--digits", "2-2", "--min", "1", "--max", "5"},
-                       "--digits and --min/--max do not go together"},
-        BadOptionsCase{"robustness_sheets_and_names",
-                       {"--sheets", "3", "--names", "a.txt"},
-                       "--sheets and --names do not go together"},
-        BadOptionsCase{"robustness_carry_for_multiplication",
-                       {"--op", "mul", "--carry", "none"},
-                       "--carry is for add, sub and mixed"},
-        BadOptionsCase{"robustness_mixed_on_a_column_sheet",
-                       {"--kind", "column", "--op", "mixed"},
-                       "--op mixed is for normal sheets"},
-        BadOptionsCase{"robustness_twelve_on_a_column_sheet",
-                       {"--kind", "column", "--problems", "12"},
-                       "--problems 12 is for normal"},
-        BadOptionsCase{"robustness_shorter_number_first_for_subtraction",
-                       {"--op", "sub", "--digits", "2-3"},
-                       "--digits 2-3 puts the shorter"},
-        BadOptionsCase{"robustness_four_digit_divisor_in_columns",
-                       {"--kind", "column", "--op", "div", "--digits", "4-4"},
-                       "--digits 4-4 is not for column division"},
-        BadOptionsCase{
-            "robustness_code_with_settings", {"--code", "K7AM", "--op", "sub"}, "leave out --op"},
-        BadOptionsCase{
-            "robustness_code_with_a_seed", {"--code", "K7AM", "--seed", "3"}, "leave out --seed"},
-        BadOptionsCase{"robustness_control_characters_shown_safely",
-                       {"--kind", "a\x1b[2Jb"},
-                       "not 'a\\x1b[2Jb'"},
-        BadOptionsCase{"robustness_a_byte_that_is_no_utf8_shown_safely",
-                       {"--\x9b"},
-                       "unknown option '--\\x9b'"},
-        BadOptionsCase{
-            "robustness_title_longer_than_its_line",
-            {"--title", "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほま"},
-            "--title has 31 characters; a title has at most 30"},
-        BadOptionsCase{"robustness_title_with_an_escape",
-                       {"--title", "たし算\x1b[31m"},
-                       "--title holds the control character U+001B"},
-        BadOptionsCase{"robustness_title_with_a_c1_control",
-                       {"--title",
-                        "a\xC2\x85"
-                        "b"},
-                       "--title holds the control character U+0085"},
-        BadOptionsCase{"robustness_title_that_turns_the_line_around",
-                       {"--title", "abc\xE2\x80\xAE"},
-                       "--title holds the control character U+202E"}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(MakeOptionsHelp, ListsEveryOptionAndAnExample) {
   const ParsedMakeOptions parsed = Parse({"--help"});

@@ -25,32 +25,29 @@ struct SummaryCase {
   std::u16string_view summary;
 };
 
-class ClassSetSummary : public testing::TestWithParam<SummaryCase> {};
-
-TEST_P(ClassSetSummary, SaysTheSettingsInTheDialogsWords) {
-  EXPECT_EQ(ToUtf8(SettingsSummary(GetParam().settings)), ToUtf8(GetParam().summary));
+TEST(ClassSetSummary, SaysTheSettingsInTheDialogsWords) {
+  const SummaryCase cases[] = {
+      SummaryCase{"nominal_addition_with_carrying",
+                  DigitPair(Operation::Addition, 3, kCarryRequired),
+                  u"計算：足し算　数：2桁－2桁\n繰り上がり：有り（1カ所以上）　1枚に15問"},
+      SummaryCase{"nominal_subtraction_borrows_in_a_free_range",
+                  FreeRange(Operation::Subtraction, kCarryNone, 10, 99, 12),
+                  u"計算：引き算　数：10～99\n繰り下がり：無し　1枚に12問"},
+      SummaryCase{"nominal_mixed_carries_and_borrows",
+                  FreeRange(Operation::Either, kCarryMixed, 0, 20),
+                  u"計算：足し引き（ランダム）　数：0～20\n繰り上がり・繰り下がり：混ぜる　"
+                  u"1枚に15問"},
+      SummaryCase{"nominal_multiplication_has_no_carry_rule",
+                  DigitPair(Operation::Multiplication, 2),
+                  u"計算：掛け算　数：2桁－1桁\n1枚に15問"},
+      SummaryCase{"nominal_column_division",
+                  DigitPair(Operation::Division, 8, kCarryMixed, SheetKind::Column),
+                  u"計算：割り算　数：4桁－3桁\n1枚に15問"}};
+  for (const SummaryCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ToUtf8(SettingsSummary(c.settings)), ToUtf8(c.summary));
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    ClassSetDialog, ClassSetSummary,
-    testing::Values(
-        SummaryCase{"nominal_addition_with_carrying",
-                    DigitPair(Operation::Addition, 3, kCarryRequired),
-                    u"計算：足し算　数：2桁－2桁\n繰り上がり：有り（1カ所以上）　1枚に15問"},
-        SummaryCase{"nominal_subtraction_borrows_in_a_free_range",
-                    FreeRange(Operation::Subtraction, kCarryNone, 10, 99, 12),
-                    u"計算：引き算　数：10～99\n繰り下がり：無し　1枚に12問"},
-        SummaryCase{"nominal_mixed_carries_and_borrows",
-                    FreeRange(Operation::Either, kCarryMixed, 0, 20),
-                    u"計算：足し引き（ランダム）　数：0～20\n繰り上がり・繰り下がり：混ぜる　"
-                    u"1枚に15問"},
-        SummaryCase{"nominal_multiplication_has_no_carry_rule",
-                    DigitPair(Operation::Multiplication, 2),
-                    u"計算：掛け算　数：2桁－1桁\n1枚に15問"},
-        SummaryCase{"nominal_column_division",
-                    DigitPair(Operation::Division, 8, kCarryMixed, SheetKind::Column),
-                    u"計算：割り算　数：4桁－3桁\n1枚に15問"}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ClassSetDialogMessages, GroupCountsByThousands) {
   EXPECT_EQ(Grouped(0), u"0");
@@ -110,14 +107,13 @@ struct AnswersCase {
   std::vector<bool> answerPages;  // page by page, for three sheets
 };
 
-class ClassSetDialogAnswers : public testing::TestWithParam<AnswersCase> {
- protected:
-  void SetUp() override {
+// The program at the class-set dialog, for three sheets exactly: 1 + 1 to 9 + 9, a + b and b + a
+// the same, is 9 · 10 / 2 = 45 different problems.
+struct ThreeSheetsInTheDialog {
+  ThreeSheetsInTheDialog() {
     app.Start();
     app.Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
     app.Click(main_window::kNormalWindow, main_window::kClassSetItem);
-    // 1 + 1 to 9 + 9, a + b and b + a the same: 9 · 10 / 2 = 45 different problems, three
-    // sheets exactly.
     app.Type(dialog::kNormalDialog, dialog::kSheetCount, u"3");
   }
 
@@ -127,35 +123,37 @@ class ClassSetDialogAnswers : public testing::TestWithParam<AnswersCase> {
   Application app{random, kScreen, PlatformServices{.pdf = &pdf}};
 };
 
-TEST_P(ClassSetDialogAnswers, ComeWhereTheDialogPutsThem) {
-  app.Click(dialog::kNormalDialog, GetParam().option);
-  app.Click(dialog::kNormalDialog, dialog::kPaperB5);
-  app.Click(dialog::kNormalDialog, dialog::kSavePdf);
-  ASSERT_EQ(pdf.saved.size(), 1u);
-  const PrintDocument& document = pdf.saved.front();
-  EXPECT_EQ(document.paper, PaperSize::B5);
-  EXPECT_EQ(document.title, u"宿　題");
-  FixedPitchWidths widths;
-  const std::vector<Page> pages = document.layOut(kA4, widths);
-  ASSERT_EQ(pages.size(), GetParam().answerPages.size());
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    EXPECT_EQ(HasText(pages[i], u"（こたえ）"), GetParam().answerPages[i]) << "page " << i + 1;
+TEST(ClassSetDialogAnswers, ComeWhereTheDialogPutsThem) {
+  const AnswersCase cases[] = {
+      AnswersCase{"nominal_after_all_sheets",
+                  dialog::kAnswersAfterAll,
+                  {false, false, false, true, true, true}},
+      AnswersCase{"nominal_after_each_sheet",
+                  dialog::kAnswersAfterEach,
+                  {false, true, false, true, false, true}},
+      AnswersCase{"nominal_none", dialog::kNoAnswers, {false, false, false}}};
+  for (const AnswersCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ThreeSheetsInTheDialog program;
+    Application& app = program.app;
+    app.Click(dialog::kNormalDialog, c.option);
+    app.Click(dialog::kNormalDialog, dialog::kPaperB5);
+    app.Click(dialog::kNormalDialog, dialog::kSavePdf);
+    ASSERT_EQ(program.pdf.saved.size(), 1u);
+    const PrintDocument& document = program.pdf.saved.front();
+    EXPECT_EQ(document.paper, PaperSize::B5);
+    EXPECT_EQ(document.title, u"宿　題");
+    FixedPitchWidths widths;
+    const std::vector<Page> pages = document.layOut(kA4, widths);
+    ASSERT_EQ(pages.size(), c.answerPages.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      EXPECT_EQ(HasText(pages[i], u"（こたえ）"), c.answerPages[i]) << "page " << i + 1;
+    }
+    const std::u16string pagesSaid = c.answerPages.size() == 3 ? u"3ページ" : u"6ページ";
+    EXPECT_EQ(app.FindWindow(dialog::kNormalDialog)->At(dialog::kStatusLine).text,
+              Joined({u"3枚（", pagesSaid, u"）をPDFに保存しました。"}));
   }
-  const std::u16string pagesSaid = GetParam().answerPages.size() == 3 ? u"3ページ" : u"6ページ";
-  EXPECT_EQ(app.FindWindow(dialog::kNormalDialog)->At(dialog::kStatusLine).text,
-            Joined({u"3枚（", pagesSaid, u"）をPDFに保存しました。"}));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    ClassSetDialog, ClassSetDialogAnswers,
-    testing::Values(AnswersCase{"nominal_after_all_sheets",
-                                dialog::kAnswersAfterAll,
-                                {false, false, false, true, true, true}},
-                    AnswersCase{"nominal_after_each_sheet",
-                                dialog::kAnswersAfterEach,
-                                {false, true, false, true, false, true}},
-                    AnswersCase{"nominal_none", dialog::kNoAnswers, {false, false, false}}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tavimo
