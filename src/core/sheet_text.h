@@ -5,9 +5,6 @@
 #include <string>
 #include <string_view>
 
-// The page's sources still take the UTF-8 conversions from here.
-#include "core/utf8.h"
-
 namespace tavimo {
 
 // Every sheet is plain full-width text with CR LF line ends, so that it lines up in a fixed-pitch

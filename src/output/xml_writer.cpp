@@ -1,6 +1,6 @@
 #include "output/xml_writer.h"
 
-#include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 

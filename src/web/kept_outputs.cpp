@@ -4,6 +4,7 @@
 
 #include "core/sheet_faces.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 
 namespace tavimo {
 

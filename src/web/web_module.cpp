@@ -20,7 +20,7 @@
 #include <optional>
 #include <string>
 
-#include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "output/file_name.h"
 #include "ui/window_fit.h"
 #include "web/web_session.h"

@@ -7,6 +7,7 @@
 
 #include "core/json_writer.h"
 #include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "output/open_document_text.h"
 #include "output/page_json.h"
 #include "output/pdf_paper.h"

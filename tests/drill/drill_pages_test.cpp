@@ -3,7 +3,7 @@
 #include <string>
 
 #include "class_set/set_page_frame.h"
-#include "core/sheet_text.h"
+#include "core/utf8.h"
 #include "drill/grid_document.h"
 #include "drill/grid_page.h"
 #include "drill/record_page.h"
