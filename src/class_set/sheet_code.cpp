@@ -5,21 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "class_set/code_number.h"
 #include "class_set/code_symbols.h"
 
 namespace tavimo {
 
 namespace {
 
-using Number = std::uint64_t;
+using Number = CodeNumber;
 
 constexpr std::size_t kDataSymbols = kSheetCodeSymbols - 1;
-
-constexpr Number Power(Number base, std::size_t exponent) {
-  Number result = 1;
-  for (std::size_t i = 0; i < exponent; ++i) result *= base;
-  return result;
-}
 
 constexpr Number kCodeValues = Power(kCodeRadix, kDataSymbols);
 
@@ -108,41 +103,8 @@ SetChoices ChoicesOf(Number index) {
   return {(index & 1) != 0, (index & 2) != 0, (index & 4) != 0};
 }
 
-// Neighbouring places would otherwise give codes that differ in a symbol or two, which pupils and
-// teachers mix up; multiplying by a unit modulo the code's range spreads every change over the
-// whole code and stays one to one.
-constexpr Number MultiplyModulo(Number a, Number b, Number modulus) {
-  Number product = 0;
-  for (a %= modulus; b > 0; b >>= 1) {
-    if (b & 1) product = (product + a) % modulus;
-    a = (a + a) % modulus;
-  }
-  return product;
-}
-
-constexpr Number InverseModulo(Number value, Number modulus) {
-  std::int64_t t = 0, nextT = 1;
-  auto r = static_cast<std::int64_t>(modulus), nextR = static_cast<std::int64_t>(value);
-  while (nextR != 0) {
-    const std::int64_t q = r / nextR;
-    t = std::exchange(nextT, t - q * nextT);
-    r = std::exchange(nextR, r - q * nextR);
-  }
-  return static_cast<Number>(t < 0 ? t + static_cast<std::int64_t>(modulus) : t);
-}
-
-constexpr Number kSpread = 0x2545f4914f6cdd1dULL % kCodeValues;
-constexpr Number kSpreadInverse = InverseModulo(kSpread, kCodeValues);
-constexpr Number kShift = kCodeValues / 3;
-static_assert(MultiplyModulo(kSpread, kSpreadInverse, kCodeValues) == 1);
-
-Number Spread(Number value) {
-  return (MultiplyModulo(value, kSpread, kCodeValues) + kShift) % kCodeValues;
-}
-
-Number Unspread(Number value) {
-  return MultiplyModulo((value + kCodeValues - kShift) % kCodeValues, kSpreadInverse, kCodeValues);
-}
+constexpr CodeSpread kSpread(kCodeValues, kCodeValues / 3);
+static_assert(kSpread.IsOneToOne());
 
 // Least significant first: the place, the range, the kind and rules, the choices, the seed.
 Number Pack(const SheetCodeFields& f) {
@@ -180,21 +142,13 @@ std::string SheetCode(const SheetCodeFields& fields) {
   if (fields.place < 1 || fields.place > kMaxSheets) {
     throw std::invalid_argument("the place is beyond the largest set");
   }
-  Number value = Spread(Pack(fields));
-  std::vector<int> symbols(kDataSymbols);
-  for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol) {
-    *symbol = static_cast<int>(value % kCodeRadix);
-    value /= kCodeRadix;
-  }
-  return WriteCodeSymbols(symbols);
+  return WriteCodeSymbols(CodeSymbolsOf(kSpread.Spread(Pack(fields)), kDataSymbols));
 }
 
 ReadSheetCodeResult ReadSheetCode(std::string_view typed) {
   const TypedCodeSymbols symbols = ReadCodeSymbols(typed, kDataSymbols);
   if (symbols.fault.kind != CodeFault::Kind::None) return {std::nullopt, symbols.fault};
-  Number value = 0;
-  for (int symbol : symbols.data) value = value * kCodeRadix + static_cast<Number>(symbol);
-  value = Unspread(value);
+  const Number value = kSpread.Unspread(CodeNumberOf(symbols.data));
   if (value / (kSettingsValues * kMaxSheets) >= kSeedCount) {
     // The code checks, but names no sheet.
     return {std::nullopt, {CodeFault::Kind::NamesNoSheet, {}, 0}};

@@ -3,21 +3,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "class_set/code_number.h"
 #include "class_set/sheet_code.h"
 
 namespace tavimo {
 
 namespace {
 
-using Number = std::uint64_t;
+using Number = CodeNumber;
 
 constexpr std::size_t kDataSymbols = kDrillCodeSymbols - 1;
-
-constexpr Number Power(Number base, std::size_t exponent) {
-  Number result = 1;
-  for (std::size_t i = 0; i < exponent; ++i) result *= base;
-  return result;
-}
 
 constexpr Number kCodeValues = Power(kCodeRadix, kDataSymbols);
 constexpr Number kPlaces = kMaxSheets;
@@ -46,37 +41,9 @@ constexpr FactOrder kOrdersInCode[] = {FactOrder::Up, FactOrder::Down, FactOrder
 constexpr TimesTableLength kLengthsInCode[] = {TimesTableLength::Fifteen, TimesTableLength::Twelve,
                                                TimesTableLength::AllFacts};
 
-// Neighbouring sheets would otherwise have codes that differ in a symbol or two; multiplying by
-// a unit modulo the code's range spreads every change over the whole code and stays one to one.
-constexpr Number MultiplyModulo(Number a, Number b, Number modulus) {
-  Number product = 0;
-  for (a %= modulus; b > 0; b >>= 1) {
-    if (b & 1) product = (product + a) % modulus;
-    a = (a + a) % modulus;
-  }
-  return product;
-}
-
-constexpr Number InverseModulo(Number value, Number modulus) {
-  std::int64_t t = 0, nextT = 1;
-  auto r = static_cast<std::int64_t>(modulus), nextR = static_cast<std::int64_t>(value);
-  while (nextR != 0) {
-    const std::int64_t q = r / nextR;
-    const std::int64_t t2 = t - q * nextT;
-    t = nextT;
-    nextT = t2;
-    const std::int64_t r2 = r - q * nextR;
-    r = nextR;
-    nextR = r2;
-  }
-  return static_cast<Number>(t < 0 ? t + static_cast<std::int64_t>(modulus) : t);
-}
-
-constexpr Number kSpread = 0x2545f4914f6cdd1dULL % kCodeValues;
-static_assert(kSpread % 5 != 0, "the spread is a unit");
-constexpr Number kSpreadInverse = InverseModulo(kSpread, kCodeValues);
-static_assert(MultiplyModulo(kSpread, kSpreadInverse, kCodeValues) == 1);
-constexpr Number kShift = kCodeValues / 7;
+// Shifted otherwise than the class sets' codes, so that the two kinds spread apart.
+constexpr CodeSpread kSpread(kCodeValues, kCodeValues / 7);
+static_assert(kSpread.IsOneToOne());
 
 Number Pack(const GridCodeFields& f) {
   if (f.rules.operation == Operation::Either)
@@ -144,22 +111,14 @@ std::string DrillCode(const DrillCodeFields& fields) {
   if (PlaceOf(fields) < 1 || PlaceOf(fields) > kMaxSheets) {
     throw std::invalid_argument("the place is beyond the largest set");
   }
-  Number value = std::visit([](const auto& f) { return Pack(f); }, fields);
-  value = (MultiplyModulo(value, kSpread, kCodeValues) + kShift) % kCodeValues;
-  std::vector<int> symbols(kDataSymbols);
-  for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol) {
-    *symbol = static_cast<int>(value % kCodeRadix);
-    value /= kCodeRadix;
-  }
-  return WriteCodeSymbols(symbols);
+  const Number value = std::visit([](const auto& f) { return Pack(f); }, fields);
+  return WriteCodeSymbols(CodeSymbolsOf(kSpread.Spread(value), kDataSymbols));
 }
 
 std::optional<DrillCodeFields> ReadDrillCode(std::string_view typed) {
   const TypedCodeSymbols symbols = ReadCodeSymbols(typed, kDataSymbols);
   if (symbols.fault.kind != CodeFault::Kind::None) return std::nullopt;
-  Number value = 0;
-  for (int symbol : symbols.data) value = value * kCodeRadix + static_cast<Number>(symbol);
-  value = MultiplyModulo((value + kCodeValues - kShift) % kCodeValues, kSpreadInverse, kCodeValues);
+  const Number value = kSpread.Unspread(CodeNumberOf(symbols.data));
   if (value < kGridValues) return UnpackGrid(value);
   if (value < kGridValues + kTableValues) return UnpackTable(value - kGridValues);
   return std::nullopt;

@@ -17,22 +17,13 @@
 #include "class_set/sheet_heading.h"
 #include "core/sheet_text.h"
 #include "core/utf8.h"
+#include "support/fixed_pitch_widths.h"
 
 namespace tavimo {
 namespace {
 
 constexpr Paper kA4{595.276, 841.89, 0, 0, 0, 0};
 constexpr Paper kJisB5{515.906, 728.504, 0, 0, 0, 0};
-
-// A fixed-pitch Japanese face: ASCII takes half an em, everything else a whole one.
-class FixedPitchWidths final : public TextWidths {
- public:
-  double Width(std::u16string_view text, std::u16string_view, double points) override {
-    double ems = 0;
-    for (char16_t c : text) ems += c < 0x80 ? 0.5 : 1;
-    return ems * points;
-  }
-};
 
 double RightOf(const PageText& text) {
   FixedPitchWidths widths;

@@ -8,6 +8,7 @@
 #include "drill/grid_page.h"
 #include "drill/record_page.h"
 #include "drill/times_table_set.h"
+#include "support/fixed_pitch_widths.h"
 
 namespace tavimo {
 namespace {
@@ -15,16 +16,6 @@ namespace {
 constexpr Paper kA4{595.276, 841.89, 0, 0, 0, 0};
 constexpr Paper kJisB5{515.906, 728.504, 0, 0, 0, 0};
 constexpr double kMillimetre = 72.0 / 25.4;
-
-// A fixed-pitch Japanese face: ASCII takes half an em, everything else a whole one.
-class FixedPitchWidths final : public TextWidths {
- public:
-  double Width(std::u16string_view text, std::u16string_view, double points) override {
-    double ems = 0;
-    for (char16_t c : text) ems += c < 0x80 ? 0.5 : 1;
-    return ems * points;
-  }
-};
 
 // Nothing is set beyond the paper's printed part.
 void ExpectOnPaper(const Page& page, const Paper& paper) {
