@@ -4,6 +4,7 @@
 #include <string>
 
 #include "class_set/set_numbers.h"
+#include "core/division_answer.h"
 #include "core/problem.h"
 #include "core/sheet_text.h"
 
@@ -16,6 +17,11 @@ constexpr double kGap = 0.5;         // between cells, in ems
 constexpr double kNumberDigits = 2;  // 「（15）」 holds two digits between its parentheses
 constexpr double kGutter = 0.06;     // between the columns, of the body's width
 constexpr double kLargestShareOfRow = 0.4;
+// A check line under its problem, in this share of the problem's size: a line of its own that the
+// eye does not take for the next problem. The rows' room below the line (at least 0.75 of its
+// size) holds it.
+constexpr double kCheckShare = 0.6;
+constexpr double kCheckDrop = 1.1;  // from the problem's top to the check's, in the problem's size
 
 void Write(Page& page, double left, double top, std::u16string text, double size, Ink ink) {
   page.texts.push_back({left, top, std::move(text), SetFace(), size, ink});
@@ -25,12 +31,18 @@ void Write(Page& page, double left, double top, std::u16string text, double size
 
 NormalProblemGrid NormalProblemGridOf(std::span<const Problem> problems, const PageBox& body,
                                       double scale, double digit) {
-  double first = 1, second = 1, answer = 1;
+  double first = 1, second = 1, answer = 1, remainder = 0;
   for (const Problem& p : problems) {
     first = std::max(first, static_cast<double>(DigitsOf(p.a).size()));
     second = std::max(second, static_cast<double>(DigitsOf(p.b).size()));
     answer = std::max(answer, static_cast<double>(DigitsOf(AnswerOf(p)).size()));
+    if (HasRemainder(p)) {
+      remainder = std::max(remainder, static_cast<double>(DigitsOf(RemainderOf(p)).size()));
+    }
   }
+  // 「あまり」 and the remainder, each after a gap; nothing on a sheet without remainders.
+  const double wordEms = static_cast<double>(kRemainderWord.size());
+  const double remainderEms = remainder > 0 ? 2 * kGap + wordEms + remainder * digit : 0;
   NormalProblemGrid grid;
   grid.rowsPerColumn = std::max(1, static_cast<int>((problems.size() + 1) / 2));
   grid.rowPitch = body.Height() / grid.rowsPerColumn;
@@ -38,7 +50,7 @@ NormalProblemGrid NormalProblemGridOf(std::span<const Problem> problems, const P
   const double columnWidth = (body.Width() - gutter) / 2;
   // In ems: 「（15）」, the operands, the sign and 「＝」, the answer, and the gaps between them.
   const double number = 2 + kNumberDigits * digit;
-  const double ems = number + (first + second + answer) * digit + 2 + 5 * kGap;
+  const double ems = number + (first + second + answer) * digit + 2 + 5 * kGap + remainderEms;
   grid.size = InQuarterPoints(
       std::min({kLargestSize * scale, columnWidth / ems, grid.rowPitch * kLargestShareOfRow}));
   const double em = grid.size;
@@ -48,6 +60,10 @@ NormalProblemGrid NormalProblemGridOf(std::span<const Problem> problems, const P
   grid.secondRight = grid.signLeft + (1 + kGap + second * digit) * em;
   grid.equalsLeft = grid.secondRight + kGap * em;
   grid.answerRight = grid.equalsLeft + (1 + kGap + answer * digit) * em;
+  if (remainder > 0) {
+    grid.remainderWordLeft = grid.answerRight + kGap * em;
+    grid.remainderRight = grid.answerRight + remainderEms * em;
+  }
   grid.columnLeft[0] = body.left;
   grid.columnLeft[1] = body.left + columnWidth + gutter;
   // Each line stands in the middle of its row, with room above and below to write.
@@ -56,7 +72,7 @@ NormalProblemGrid NormalProblemGridOf(std::span<const Problem> problems, const P
 }
 
 void PlaceNormalProblems(std::span<const Problem> problems, bool answers, const PageBox& body,
-                         double scale, double digit, Page& page) {
+                         double scale, double digit, Page& page, const ProblemChoices& choices) {
   const NormalProblemGrid grid = NormalProblemGridOf(problems, body, scale, digit);
   const double em = grid.size;
   // Numbers end where their cells do.
@@ -78,7 +94,18 @@ void PlaceNormalProblems(std::span<const Problem> problems, bool answers, const 
     Write(page, left + grid.signLeft, top, std::u16string(1, SignOf(p.operation)), em, kBlackInk);
     writeNumber(left + grid.secondRight, top, DigitsOf(p.b), kBlackInk);
     Write(page, left + grid.equalsLeft, top, u"＝", em, kBlackInk);
-    if (answers) writeNumber(left + grid.answerRight, top, DigitsOf(AnswerOf(p)), kAnswerInk);
+    if (!answers) continue;
+    writeNumber(left + grid.answerRight, top, DigitsOf(AnswerOf(p)), kAnswerInk);
+    if (HasRemainder(p)) {
+      Write(page, left + grid.remainderWordLeft, top, std::u16string(kRemainderWord), em,
+            kAnswerInk);
+      writeNumber(left + grid.remainderRight, top, DigitsOf(RemainderOf(p)), kAnswerInk);
+    }
+    if (HasCheckLine(p, choices)) {
+      // Under the first operand, where the pupil's eye starts the problem again.
+      Write(page, left + grid.numberRight + kGap * em, top + kCheckDrop * em,
+            Joined({kCheckWord, u" ", CheckText(p, DigitsOf, u" ")}), em * kCheckShare, kAnswerInk);
+    }
   }
 }
 

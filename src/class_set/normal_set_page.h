@@ -4,6 +4,7 @@
 
 #include "class_set/set_page_frame.h"
 #include "core/problem.h"
+#include "core/problem_choices.h"
 #include "output/page_model.h"
 
 namespace tavimo {
@@ -27,6 +28,10 @@ struct NormalProblemGrid {
   double secondRight = 0;
   double equalsLeft = 0;
   double answerRight = 0;
+  // Where some division of the sheet leaves a remainder: the left edge of 「あまり」 after the
+  // answer, and the right edge of the remainder; the cells are not there (0) otherwise.
+  double remainderWordLeft = 0;
+  double remainderRight = 0;
 };
 
 // Numbers are written in the face's half-width digits, which read as one number where full-width
@@ -35,8 +40,10 @@ struct NormalProblemGrid {
 NormalProblemGrid NormalProblemGridOf(std::span<const Problem> problems, const PageBox& body,
                                       double scale, double digit);
 
-// Places the problems in the body of the page; with answers, each answer in red in its cell.
+// Places the problems in the body of the page; with answers, each answer in red in its cell, a
+// division's remainder after it, and its check line under it, smaller, when the choices ask.
 void PlaceNormalProblems(std::span<const Problem> problems, bool answers, const PageBox& body,
-                         double scale, double digit, Page& page);
+                         double scale, double digit, Page& page,
+                         const ProblemChoices& choices = {});
 
 }  // namespace tavimo

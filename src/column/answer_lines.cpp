@@ -1,5 +1,6 @@
 #include "column/answer_lines.h"
 
+#include "core/division_answer.h"
 #include "core/problem.h"
 #include "core/sheet_text.h"
 
@@ -18,9 +19,17 @@ void AppendColumnAnswer(WorksheetState& s, SheetBoxes boxes, char16_t operatorSi
   s.AnswerText = boxes.answers + LineBreaks(3);
 }
 
-void AppendDivisionAnswer(WorksheetState& s, SheetBoxes boxes) {
-  // The division line differs from the others only in its sign.
-  AppendColumnAnswer(s, boxes, SignOf(Operation::Division));
+void AppendDivisionAnswer(WorksheetState& s, SheetBoxes boxes, const ProblemChoices& choices) {
+  const Problem division{Operation::Division, s.OperandA, s.OperandB};
+  // The division line differs from the others in its sign, and in a remainder after the quotient.
+  std::u16string answer = ColumnAnswerLine(s.ProblemCount, s.OperandA, SignOf(division.operation),
+                                           s.OperandB, s.ResultValue) +
+                          SheetRemainderText(division);
+  if (HasCheckLine(division, choices)) {
+    answer += Joined({kCrLf, SheetCheckLine(s.ProblemCount, division)});
+  }
+  boxes.answers = s.AnswerText + answer;
+  s.AnswerText = boxes.answers + BreaksAfterBlock(answer);
 }
 
 }  // namespace tavimo

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/problem_choices.h"
 #include "core/sheet_boxes.h"
 #include "core/worksheet_state.h"
 
@@ -17,8 +18,10 @@ std::u16string ColumnAnswerLine(int number, Long operandA, char16_t operatorSign
 void AppendColumnAnswer(WorksheetState& state, SheetBoxes boxes, char16_t operatorSign);
 
 // Shows AnswerText with the answer line of division problem ProblemCount
-// ("[3]（n）[1]dividend[1]÷[1]divisor[1]＝[1]quotient") in the answer box; AnswerText keeps three
-// CR LF more for the next line.
-void AppendDivisionAnswer(WorksheetState& state, SheetBoxes boxes);
+// ("[3]（n）[1]dividend[1]÷[1]divisor[1]＝[1]quotient", then "[1]あまり[1]remainder" when it does
+// not come out exactly) in the answer box, and its check line under it when the choices ask;
+// AnswerText keeps the CR LF that make the problem three lines, for the next line.
+void AppendDivisionAnswer(WorksheetState& state, SheetBoxes boxes,
+                          const ProblemChoices& choices = {});
 
 }  // namespace tavimo

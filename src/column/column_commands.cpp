@@ -39,7 +39,8 @@ std::u16string RowBase(const WorksheetState& s, int m) {
 
 }  // namespace
 
-PressOutcome AddColumnProblem(WorksheetState& s, RandomSource& random, SheetBoxes boxes) {
+PressOutcome AddColumnProblem(WorksheetState& s, RandomSource& random, SheetBoxes boxes,
+                              const ProblemChoices& choices) {
   if (s.ProblemCount >= s.ProblemLimit || !HasRoomForProblem(s)) return PressOutcome::SheetFull;
   if (!IsKnownOperation(s.OpKind)) return PressOutcome::NothingApplied;
   const CurrentProblem before = SaveCurrentProblem(s);
@@ -48,11 +49,11 @@ PressOutcome AddColumnProblem(WorksheetState& s, RandomSource& random, SheetBoxe
       outcome != PressOutcome::Added) {
     return outcome;
   }
-  PlaceColumnProblem(s, boxes);
+  PlaceColumnProblem(s, boxes, choices);
   return PressOutcome::Added;
 }
 
-void PlaceColumnProblem(WorksheetState& s, SheetBoxes boxes) {
+void PlaceColumnProblem(WorksheetState& s, SheetBoxes boxes, const ProblemChoices& choices) {
   if (!IsKnownOperation(s.OpKind) || !HasRoomForProblem(s)) return;
   RecordColumnProblem(s, boxes.problems);
   const char16_t sign = SignOfCode(s.OpKind);
@@ -64,7 +65,7 @@ void PlaceColumnProblem(WorksheetState& s, SheetBoxes boxes) {
   }
   if (s.ProblemCount > 1) RepairHeaderGap(boxes.problems);
   if (division) {
-    AppendDivisionAnswer(s, boxes);
+    AppendDivisionAnswer(s, boxes, choices);
   } else {
     AppendColumnAnswer(s, boxes, sign);
   }

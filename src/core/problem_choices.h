@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
+
+#include "core/operation.h"
 
 namespace tavimo {
 
@@ -19,6 +22,39 @@ enum class ProblemType {
   QuotientZero,    // a division whose quotient has a 0 digit after its first
   MultiplierZero,  // a multiplication whose second number has a 0 digit
 };
+
+// Every type, in the order the forms list them.
+inline constexpr std::array<ProblemType, 6> kProblemTypes{
+    ProblemType::CarryOnes,  ProblemType::CarryTens,    ProblemType::CarryChain,
+    ProblemType::BorrowZero, ProblemType::QuotientZero, ProblemType::MultiplierZero,
+};
+
+// The operation whose problems a type sorts.
+constexpr Operation OperationOfType(ProblemType type) {
+  switch (type) {
+    case ProblemType::CarryOnes:
+    case ProblemType::CarryTens:
+    case ProblemType::CarryChain:
+      return Operation::Addition;
+    case ProblemType::BorrowZero:
+      return Operation::Subtraction;
+    case ProblemType::QuotientZero:
+      return Operation::Division;
+    case ProblemType::MultiplierZero:
+      return Operation::Multiplication;
+  }
+  return Operation::Addition;
+}
+
+// Whether a sheet of the operation can hold problems of the type: its own operation, and for a
+// sheet of either addition or subtraction, the types of both.
+constexpr bool TypeFits(ProblemType type, Operation operation) {
+  const Operation own = OperationOfType(type);
+  if (operation == Operation::Either) {
+    return own == Operation::Addition || own == Operation::Subtraction;
+  }
+  return own == operation;
+}
 
 // The smallest and largest value a number may take, both included.
 struct NumberBounds {
@@ -47,5 +83,12 @@ struct ProblemChoices {
   bool IsDefault() const { return *this == ProblemChoices{}; }
   bool operator==(const ProblemChoices&) const = default;
 };
+
+// The defaults, but for the check line: what a page needs to know to write a division's answer.
+inline ProblemChoices WithCheckLine(bool checkLine) {
+  ProblemChoices choices;
+  choices.checkLine = checkLine;
+  return choices;
+}
 
 }  // namespace tavimo

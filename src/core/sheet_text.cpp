@@ -26,6 +26,16 @@ std::u16string LineBreaks(int count) {
   return breaks;
 }
 
+std::u16string BreaksAfterBlock(std::u16string_view block) {
+  constexpr int kBlockLines = 3;
+  int lines = 1;
+  for (std::size_t at = block.find(kCrLf); at != std::u16string_view::npos;
+       at = block.find(kCrLf, at + kCrLf.size())) {
+    ++lines;
+  }
+  return LineBreaks(kBlockLines - lines + 1);
+}
+
 bool EndsWithLineBreaks(std::u16string_view text, int count) {
   return text.ends_with(LineBreaks(count));
 }

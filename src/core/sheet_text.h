@@ -26,6 +26,11 @@ std::u16string Repeat(char16_t character, int count);
 // count CR LF pairs.
 std::u16string LineBreaks(int count);
 
+// Every problem takes three lines of a sheet: its block (its line, and on an answer sheet maybe a
+// check line) and the breaks after it, which make up the rest; a taken-back problem takes the
+// whole block with it.
+std::u16string BreaksAfterBlock(std::u16string_view block);
+
 // Whether the text ends with count CR LF pairs.
 bool EndsWithLineBreaks(std::u16string_view text, int count);
 

@@ -7,7 +7,8 @@
 
 namespace tavimo {
 
-PressOutcome AddNormalProblem(WorksheetState& s, RandomSource& random, SheetBoxes boxes) {
+PressOutcome AddNormalProblem(WorksheetState& s, RandomSource& random, SheetBoxes boxes,
+                              const ProblemChoices& choices) {
   if (s.ProblemCount == s.ProblemLimit) return PressOutcome::SheetFull;
   if (s.OpKind == kOpNone) return PressOutcome::NothingApplied;
   const CurrentProblem before = SaveCurrentProblem(s);
@@ -34,8 +35,10 @@ PressOutcome AddNormalProblem(WorksheetState& s, RandomSource& random, SheetBoxe
   // next line can be appended as it stands.
   boxes.problems = s.ProblemText + ProblemLine(n, s.OperandA, s.OpKind, s.OperandB);
   s.ProblemText = boxes.problems + LineBreaks(3);
-  boxes.answers = s.AnswerText + AnswerLine(n, s.OperandA, s.OpKind, s.OperandB, s.ResultValue);
-  s.AnswerText = boxes.answers + LineBreaks(3);
+  const std::u16string answer =
+      AnswerBlock(n, s.OperandA, s.OpKind, s.OperandB, s.ResultValue, choices);
+  boxes.answers = s.AnswerText + answer;
+  s.AnswerText = boxes.answers + BreaksAfterBlock(answer);
   return PressOutcome::Added;
 }
 

@@ -15,6 +15,7 @@
 #include "class_set/set_numbers.h"
 #include "class_set/set_settings.h"
 #include "class_set/sheet_heading.h"
+#include "core/division_answer.h"
 #include "core/sheet_text.h"
 #include "core/utf8.h"
 #include "support/fixed_pitch_widths.h"
@@ -250,6 +251,47 @@ void ExpectWithin(const Page& page, const PageBox& body) {
     EXPECT_GE(text.top, body.top) << Shown(text.text);
     EXPECT_LE(text.top + text.points, body.bottom + 1e-9) << Shown(text.text);
   }
+}
+
+TEST(NormalSetPageRemainders, ARemainderFollowsItsAnswerAndTheCheckLineStandsUnderItsProblem) {
+  // Fifteen divisions, some exact: the widest remainder has two digits.
+  std::vector<Problem> problems;
+  for (Long k = 0; k < 15; ++k) problems.push_back({Operation::Division, 100 + 7 * k, 3 + k});
+  const PageBox body{42.5, 150, 552.8, 800};
+  Page answers, checked;
+  PlaceNormalProblems(problems, true, body, 1, 0.5, answers);
+  PlaceNormalProblems(problems, true, body, 1, 0.5, checked, WithCheckLine(true));
+  ExpectWithin(answers, body);
+  ExpectWithin(checked, body);
+  const NormalProblemGrid grid = NormalProblemGridOf(problems, body, 1, 0.5);
+  std::size_t remainders = 0;
+  for (std::size_t i = 0; i < problems.size(); ++i) {
+    const Problem& p = problems[i];
+    SCOPED_TRACE(Shown(DigitsOf(p.a) + u"÷" + DigitsOf(p.b)));
+    const double lineTop =
+        grid.firstRowTop + static_cast<double>(i % grid.rowsPerColumn) * grid.rowPitch;
+    const PageText* check = Find(checked, Joined({u"確かめ ", CheckText(p, DigitsOf, u" ")}));
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->ink, kAnswerInk);
+    EXPECT_LT(check->points, grid.size);
+    // Under its own line, above the next row's.
+    EXPECT_GT(check->top, lineTop + grid.size);
+    EXPECT_LT(check->top + check->points, lineTop + grid.rowPitch);
+    if (HasRemainder(p)) ++remainders;
+  }
+  ASSERT_GT(remainders, 0u);
+  std::size_t words = 0;
+  for (const PageText& text : answers.texts) {
+    if (text.text != u"あまり") continue;
+    ++words;
+    EXPECT_EQ(text.ink, kAnswerInk);
+  }
+  EXPECT_EQ(words, remainders);
+  EXPECT_GT(grid.remainderRight, grid.remainderWordLeft);
+  EXPECT_GT(grid.remainderWordLeft, grid.answerRight);
+  // A sheet of exact divisions keeps the grid it always had: no cells for a remainder.
+  const std::vector<Problem> exact{{Operation::Division, 84, 7}, {Operation::Division, 9000, 100}};
+  EXPECT_EQ(NormalProblemGridOf(exact, body, 1, 0.5).remainderRight, 0);
 }
 
 TEST(ColumnSetPage, StandsEachProblemWhereItsWorkGoesTheOperandsLevelAndTheOnesInLine) {

@@ -78,6 +78,30 @@ TEST(ColumnDivisionAnswers, EachProblemAddsOneAnswerLine) {
   EXPECT_SHEET_EQ(expected.substr(0, expected.size() - 6), sheet.answers);
 }
 
+TEST(ColumnDivisionAnswers, ARemainderFollowsTheQuotientAndACheckLineTakesTheFirstEmptyLine) {
+  ColumnSheet sheet(kOpDivide);
+  const std::u16string header = sheet.state.AnswerText;
+  const ProblemChoices checked = WithCheckLine(true);
+  const auto place = [&](Long a, Long b, const ProblemChoices& choices) {
+    sheet.state.OperandA = a;
+    sheet.state.OperandB = b;
+    sheet.state.ResultValue = a / b;
+    PlaceColumnProblem(sheet.state, sheet.Boxes(), choices);
+  };
+  place(17, 5, {});
+  place(845, 13, checked);
+  place(863, 13, checked);
+  const std::u16string expected =
+      header + Expand(u"[3]（１）[1]１７[1]÷[1]５[1]＝[1]３[1]あまり[1]２") + LineBreaks(3) +
+      Expand(u"[3]（２）[1]８４５[1]÷[1]１３[1]＝[1]６５") + LineBreaks(1) +
+      Expand(u"[3]確かめ[1]１３[1]×[1]６５[1]＝[1]８４５") + LineBreaks(2) +
+      Expand(u"[3]（３）[1]８６３[1]÷[1]１３[1]＝[1]６６[1]あまり[1]５") + LineBreaks(1) +
+      Expand(u"[3]確かめ[1]１３[1]×[1]６６[1]＋[1]５[1]＝[1]８６３") + LineBreaks(2);
+  EXPECT_SHEET_EQ(expected, sheet.state.AnswerText);
+  ASSERT_TRUE(sheet.Back());
+  EXPECT_SHEET_EQ(expected.substr(0, expected.find(Expand(u"[3]（３）"))), sheet.state.AnswerText);
+}
+
 }  // namespace division
 
 }  // namespace

@@ -101,6 +101,20 @@ TEST_F(NormalSheet, ClearLeavesTheHeadersAndTheNextPressStartsAtOne) {
   EXPECT_TRUE(problems.ends_with(u"（１）　８　－　８　＝　"));
 }
 
+TEST_F(NormalSheet, ACheckLineStaysInItsProblemsThreeLinesAndGoesBackWithIt) {
+  s.OpKind = kOpDivide;  // 8 ÷ 8, every press
+  const ProblemChoices checked = WithCheckLine(true);
+  const std::u16string header = s.AnswerText;
+  ASSERT_EQ(AddNormalProblem(s, random, {problems, answers}, checked), PressOutcome::Added);
+  const std::u16string first =
+      u"　　　（１）　８　÷　８　＝　１\r\n　　　確かめ　８　×　１　＝　８";
+  EXPECT_EQ(answers, header + first);
+  EXPECT_EQ(s.AnswerText, answers + u"\r\n\r\n");
+  ASSERT_EQ(AddNormalProblem(s, random, {problems, answers}, checked), PressOutcome::Added);
+  ASSERT_TRUE(TakeBackNormalProblem(s, {problems, answers}));
+  EXPECT_EQ(s.AnswerText, header + first + u"\r\n\r\n");
+}
+
 TEST_F(NormalSheet, BackAndClearOnAnEmptySheetChangeNothing) {
   problems = u"typed";
   EXPECT_FALSE(TakeBackNormalProblem(s, {problems, answers}));

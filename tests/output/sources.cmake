@@ -1,4 +1,5 @@
 target_sources(tavimo_tests PRIVATE
+  output/answer_sheet_fit_test.cpp
   output/bounded_file_test.cpp
   output/designed_pages_test.cpp
   output/file_name_test.cpp
