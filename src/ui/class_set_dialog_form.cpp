@@ -23,8 +23,6 @@ namespace dialog = class_set_dialog;
 
 constexpr std::u16string_view kNotMade =
     u"この設定ではまとめて作れません。「数の設定」で設定を確かめてください。";
-constexpr std::u16string_view kNewProblemsDrawn =
-    u"問題を入れ替えました。次に作るときから新しい問題になります。";
 
 }  // namespace
 
@@ -39,7 +37,7 @@ ClassSetDialogForm::ClassSetDialogForm(SheetKind kind, Application& application)
 
 void ClassSetDialogForm::Load() {
   CentreOn(application_.Screen());
-  DrawSeed();
+  seed_ = DrawSetSeed(application_.Random());
   appliedTitle_ = application_.State().PrintTitle;
   At(dialog::kTitle).text = appliedTitle_;
   FollowAppliedSettings();
@@ -75,11 +73,6 @@ void ClassSetDialogForm::TakeOver(const ClassSetDialogForm& left) {
   if (left.At(dialog::kTitle).text == left.appliedTitle_) At(dialog::kTitle).text = appliedTitle_;
 }
 
-void ClassSetDialogForm::DrawSeed() {
-  seed_ = static_cast<std::uint64_t>(
-      application_.Random().Draw(0, static_cast<std::int32_t>(kSeedCount)));
-}
-
 void ClassSetDialogForm::CloseBox() {
   application_.Discard(Name());
 }
@@ -102,7 +95,7 @@ void ClassSetDialogForm::OnClick(std::string_view control) {
   } else if (control == dialog::kDrills) {
     application_.Show(drill_form::kForm);
   } else if (control == dialog::kNewProblems) {
-    DrawSeed();
+    seed_ = DrawSetSeed(application_.Random());
     ShowStatus(kNewProblemsDrawn);
   } else if (control == dialog::kPreview) {
     Send(Output::Preview);

@@ -46,7 +46,6 @@ class ClassSetDialogForm final : public Form {
 
  private:
   void ShowStatus(std::u16string_view message);
-  void DrawSeed();
   void Send(Output destination);
   // The set the dialog asks for, or nothing after saying in the status line why there is none.
   std::optional<SetToSend> MakeAsAsked();

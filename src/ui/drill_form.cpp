@@ -21,9 +21,6 @@ namespace {
 namespace dialog = class_set_dialog;
 namespace form = drill_form;
 
-constexpr std::u16string_view kNewProblemsDrawn =
-    u"問題を入れ替えました。次に作るときから新しい問題になります。";
-
 constexpr std::array<Operation, 4> kOperationOf{Operation::Addition, Operation::Subtraction,
                                                 Operation::Multiplication, Operation::Division};
 
@@ -56,7 +53,7 @@ DrillForm::DrillForm(Application& application)
 
 void DrillForm::Load() {
   CentreOn(application_.Screen());
-  DrawSeed();
+  seed_ = DrawSetSeed(application_.Random());
   FollowDrill();
 }
 
@@ -81,11 +78,6 @@ DrillRules DrillForm::RulesChosen() const {
   rules.table.length = kLengths[SelectedOf(*this, lengths)];
   rules.table.weakFacts = At(form::kWeakFacts).value;
   return rules;
-}
-
-void DrillForm::DrawSeed() {
-  seed_ = static_cast<std::uint64_t>(
-      application_.Random().Draw(0, static_cast<std::int32_t>(kSeedCount)));
 }
 
 void DrillForm::FollowDrill() {
@@ -124,7 +116,7 @@ void DrillForm::OnClick(std::string_view control) {
              form::kDaysParts.end()) {
     SelectOption(form::kRepeatedGrid);
   } else if (control == dialog::kNewProblems) {
-    DrawSeed();
+    seed_ = DrawSetSeed(application_.Random());
     ShowStatus(kNewProblemsDrawn);
   } else if (control == dialog::kPreview) {
     Send(Output::Preview);

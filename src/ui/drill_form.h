@@ -38,7 +38,6 @@ class DrillForm final : public Form {
 
  private:
   void ShowStatus(std::u16string_view message);
-  void DrawSeed();
   // The frames of the drill chosen are reachable, the other drill's are not; the title follows
   // the drill unless the teacher typed one.
   void FollowDrill();

@@ -47,6 +47,10 @@ bool IsOneOf(const std::array<std::string_view, N>& parts, std::string_view cont
 
 }  // namespace
 
+std::uint64_t DrawSetSeed(RandomSource& random) {
+  return static_cast<std::uint64_t>(random.Draw(0, static_cast<std::int32_t>(kSeedCount)));
+}
+
 bool IsBlank(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u3000';

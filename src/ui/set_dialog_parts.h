@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "class_set/set_document.h"
 #include "core/paper_size.h"
+#include "core/random_source.h"
 #include "output/platform_services.h"
 #include "output/print_document.h"
 #include "ui/form.h"
@@ -44,6 +46,14 @@ std::optional<std::u16string> TitleRefused(const Form& form);
 
 SetPrintOptions PrintOptionsAsked(const Form& form);
 PaperSize PaperAsked(const Form& form);
+
+// A set's seed, drawn when its dialog opens and again at "問題を入れ替える", so that a set
+// previewed is the set then saved or printed.
+std::uint64_t DrawSetSeed(RandomSource& random);
+
+// What "問題を入れ替える" says.
+inline constexpr std::u16string_view kNewProblemsDrawn =
+    u"問題を入れ替えました。次に作るときから新しい問題になります。";
 
 // The text box holds nothing but spaces and line ends.
 bool IsBlank(std::u16string_view text);
