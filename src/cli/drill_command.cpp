@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "class_set/sheet_code.h"
+#include "cli/drill_messages.h"
 #include "cli/make_command.h"
 #include "core/random_source.h"
 #include "drill/drill_code.h"
-#include "drill/drill_json.h"
-#include "drill/grid_document.h"
-#include "drill/times_table_set.h"
+#include "drill/drill_set.h"
 
 namespace tavimo {
 
@@ -21,36 +20,14 @@ DrillMade Refused(int status, std::string reason) {
   return made;
 }
 
-DrillMade OfGrids(GridSet set, AnswerOrder order) {
+DrillMade Made(DrillSet set, const SetPrintOptions& print) {
   DrillMade made;
-  made.json = GridSetJson(set);
-  const std::size_t pupils = set.pupils.size();
-  made.sheets = pupils * static_cast<std::size_t>(set.rules.days);
-  made.pages = made.sheets + (set.rules.recordSheet ? pupils : 0) +
-               (order == AnswerOrder::None ? 0 : pupils);
-  made.document = GridSetDocument(std::move(set), order);
+  made.json = DrillSetJson(set);
+  const DrillSetSize size = SizeOf(set, print.answerOrder);
+  made.sheets = size.sheets;
+  made.pages = size.pages;
+  made.document = DrillSetDocument(std::move(set), print);
   return made;
-}
-
-DrillMade OfTimesTable(const TimesTableRules& rules, ClassSet set, const SetPrintOptions& print) {
-  DrillMade made;
-  made.json = TimesTableJson(rules, set);
-  made.sheets = set.sheets.size();
-  made.pages = print.answerOrder == AnswerOrder::None ? made.sheets : 2 * made.sheets;
-  made.document = TimesTableDocument(std::move(set), rules.length, print);
-  return made;
-}
-
-DrillMade RemakeFromCode(const MakeOptions& options, const DrillCodeFields& fields) {
-  const std::u16string& title = options.request.settings.title;
-  if (const auto* grid = std::get_if<GridCodeFields>(&fields)) {
-    return OfGrids(
-        GridSetOfCode(grid->rules, grid->leftHanded, grid->seed, grid->gridNumber, title),
-        options.print.answerOrder);
-  }
-  const auto& table = std::get<TimesTableCodeFields>(fields);
-  return OfTimesTable(table.rules, TimesTableSetOfCode(table.rules, table.seed, table.place, title),
-                      options.print);
 }
 
 }  // namespace
@@ -63,25 +40,18 @@ DrillMade MakeDrill(const MakeOptions& options, std::vector<std::u16string> name
   if (!options.code.empty()) {
     const std::optional<DrillCodeFields> fields = ReadDrillCode(options.code);
     if (!fields) return Refused(kBadOptions, "--code names no drill sheet");
-    return RemakeFromCode(options, *fields);
+    return Made(DrillSetOfCode(*fields, options.request.settings.title), options.print);
   }
-  const DrillOptions& drill = *options.drill;
-  const std::uint64_t seed =
-      options.seedGiven ? options.request.seed : UnpredictableSeed() % kSeedCount;
-  const int pupils = names.empty() ? options.request.sheetCount : static_cast<int>(names.size());
-  const std::u16string& title = options.request.settings.title;
-  if (drill.kind == DrillOptions::Kind::TimesTable) {
-    return OfTimesTable(drill.table, TimesTableSet(drill.table, title, seed, pupils, names),
-                        options.print);
+  DrillRequest request;
+  request.rules = *options.drill;
+  request.title = options.request.settings.title;
+  request.seed = options.seedGiven ? options.request.seed : UnpredictableSeed() % kSeedCount;
+  request.count = options.request.sheetCount;
+  request.names = std::move(names);
+  if (const std::optional<DrillFault> fault = FaultOf(request)) {
+    return Refused(kBadOptions, DrillFaultMessage(*fault));
   }
-  if (static_cast<long long>(pupils) * drill.grid.days > kMaxSheets) {
-    return Refused(kBadOptions,
-                   std::to_string(pupils) + " pupils for " + std::to_string(drill.grid.days) +
-                       " days make " +
-                       std::to_string(static_cast<long long>(pupils) * drill.grid.days) +
-                       " sheets; a set has at most " + std::to_string(kMaxSheets));
-  }
-  return OfGrids(MakeGridSet(drill.grid, title, seed, pupils, names), options.print.answerOrder);
+  return Made(DrawDrillSet(request), options.print);
 }
 
 }  // namespace tavimo

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "class_set/sheet_code.h"
+#include "cli/drill_messages.h"
 #include "cli/make_options.h"
 #include "script/message_text.h"
 
@@ -79,9 +80,9 @@ class DrillParser {
   std::optional<std::string> Take(std::string_view option, std::string_view value) {
     if (option == "--drill") {
       if (value == "grid") {
-        drill_.kind = DrillOptions::Kind::Grid;
+        drill_.kind = DrillKind::Grid;
       } else if (value == "times-table") {
-        drill_.kind = DrillOptions::Kind::TimesTable;
+        drill_.kind = DrillKind::TimesTable;
       } else {
         return "--drill is one of grid, times-table, not '" + Shown(value) + "'";
       }
@@ -97,7 +98,7 @@ class DrillParser {
     }
     if (option == "--days") {
       const std::optional<long long> days = WholeNumber(value);
-      if (!days || *days < 1 || *days > kMaxSheets) {
+      if (!days || !DaysInRange(*days)) {
         return "--days takes a whole number from 1 to " + std::to_string(kMaxSheets) + ", not '" +
                Shown(value) + "'";
       }
@@ -147,7 +148,7 @@ class DrillParser {
   // What the drill asks of the options given, once all are read.
   std::optional<std::string> Combination(const std::set<std::string, std::less<>>& seen,
                                          MakeOptions& options) {
-    const bool grid = drill_.kind == DrillOptions::Kind::Grid;
+    const bool grid = drill_.kind == DrillKind::Grid;
     for (std::string_view option : kSheetOnly) {
       if (seen.contains(option)) return std::string(option) + " is not for drills";
     }
@@ -161,17 +162,12 @@ class DrillParser {
     }
     if (!options.code.empty()) return "--code carries the drill: leave out --drill";
     if (grid) {
-      const Operation operation = options.request.settings.operation;
-      if (operation == Operation::Either)
-        return "--op mixed is not for grids: a grid has one operation";
-      drill_.grid.grid.operation = operation;
+      drill_.grid.grid.operation = options.request.settings.operation;
     } else {
       if (seen.contains("--op")) return "--op is not for --drill times-table: it multiplies";
       if (drill_.table.dan == 0) drill_.table.dan = kAllDan;
-      if (drill_.table.weakFacts && drill_.table.length == TimesTableLength::AllFacts) {
-        return "--weak-facts does not go with --problems all: every fact comes once";
-      }
     }
+    if (const std::optional<DrillFault> fault = FaultOf(drill_)) return DrillFaultMessage(*fault);
     options.drill = drill_;
     return std::nullopt;
   }

@@ -6,20 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "drill/grid_set.h"
-#include "drill/times_table.h"
+#include "drill/drill_request.h"
 
 namespace tavimo {
 
 struct ParsedMakeOptions;
 
-// `tavimo-cli make --drill grid|times-table`: the drill's own options, beside the set's.
-struct DrillOptions {
-  enum class Kind { Grid, TimesTable };
-  Kind kind = Kind::Grid;
-  GridSetRules grid;      // Grid; its operation comes from --op
-  TimesTableRules table;  // TimesTable
-};
+// `tavimo-cli make --drill grid|times-table`: the drill's own options, beside the set's; a grid's
+// operation comes from --op.
+using DrillOptions = DrillRules;
 
 // Whether the arguments ask for a drill (--drill anywhere among the options).
 bool AsksForDrill(std::span<const std::string_view> arguments);

@@ -6,6 +6,8 @@
 #include "settings/settings_dialog_controls.h"
 #include "ui/class_set_dialog_controls.h"
 #include "ui/class_set_dialog_form.h"
+#include "ui/drill_form.h"
+#include "ui/drill_form_controls.h"
 #include "ui/main_window_controls.h"
 #include "ui/main_window_form.h"
 #include "ui/settings_dialog_form.h"
@@ -54,6 +56,7 @@ std::unique_ptr<Form> Application::Create(std::string_view name) {
     if (name == SettingsDialogName(kind)) return std::make_unique<SettingsDialogForm>(kind, *this);
     if (name == ClassSetDialogName(kind)) return std::make_unique<ClassSetDialogForm>(kind, *this);
   }
+  if (name == drill_form::kForm) return std::make_unique<DrillForm>(*this);
   throw std::logic_error("no window is named " + std::string(name));
 }
 

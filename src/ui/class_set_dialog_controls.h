@@ -12,6 +12,7 @@ inline constexpr std::string_view kNormalDialog = "MatomeSet";
 inline constexpr std::string_view kColumnDialog = "MatomeSet2";
 
 inline constexpr std::string_view kHeading = "Label1";  // "まとめて作成（普通）" / "（筆算）"
+inline constexpr std::string_view kDrills = "Command8";  // "百ます計算・九九…"
 
 // The settings the sheets are drawn by, as the settings dialog applied them, in words.
 inline constexpr std::string_view kSettingsFrame = "Frame1";  // "問題の設定"

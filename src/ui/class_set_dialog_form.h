@@ -10,6 +10,7 @@
 #include "output/print_document.h"
 #include "ui/form.h"
 #include "ui/output_messages.h"
+#include "ui/set_dialog_parts.h"
 
 namespace tavimo {
 
@@ -44,23 +45,12 @@ class ClassSetDialogForm final : public Form {
   void OnClick(std::string_view control) override;
 
  private:
-  // A set made as the dialog asks, ready to go out, and what it is in words.
-  struct MadeSet {
-    PrintDocument document;
-    std::u16string what;  // "35枚（70ページ）"
-    bool repeats = false;
-  };
-
   void ShowStatus(std::u16string_view message);
-  void DrawSeed();
   void Send(Output destination);
   // The set the dialog asks for, or nothing after saying in the status line why there is none.
-  std::optional<MadeSet> MakeAsAsked();
+  std::optional<SetToSend> MakeAsAsked();
   std::optional<ClassSet> SetOfCode(std::u16string_view code);
   std::optional<ClassSet> SetOfSettings();
-  std::optional<int> SheetCount();
-  std::optional<std::vector<std::u16string>> Names();
-  void ReadNamesFile();
 
   SheetKind kind_;
   Application& application_;

@@ -28,6 +28,7 @@ inline constexpr std::string_view kStatusLine = "StatusBar1";
 inline constexpr std::string_view kSettingsItem = "ItemKazu";     // "数の設定"
 inline constexpr std::string_view kFillSheet = "ItemFill";        // "残りをまとめて作る"
 inline constexpr std::string_view kClassSetItem = "ItemSet";      // "まとめて作成…"
+inline constexpr std::string_view kDrillsItem = "ItemDrill";      // "百ます計算・九九…"
 inline constexpr std::string_view kEndItem = "ItemEnd";           // "終了"
 inline constexpr std::string_view kTransferMenu = "ItemTen";      // "Wordへ転送"
 inline constexpr std::string_view kTransferProblems = "ItemMon";  // "問題"

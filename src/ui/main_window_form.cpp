@@ -10,6 +10,7 @@
 #include "settings/settings_dialog_controls.h"
 #include "ui/application.h"
 #include "ui/column_key.h"
+#include "ui/drill_form_controls.h"
 #include "ui/main_window_controls.h"
 #include "ui/main_window_layout.h"
 #include "ui/no_problem_fits.h"
@@ -124,6 +125,8 @@ void MainWindowForm::OnClick(std::string_view control) {
     application_.ShowDialog(kind_);
   } else if (control == main_window::kClassSetItem) {
     application_.Show(ClassSetDialogName(kind_));
+  } else if (control == main_window::kDrillsItem) {
+    application_.Show(drill_form::kForm);
   } else if (control == main_window::kPrintProblems || control == main_window::kPrintAnswers) {
     PrintBox(control == main_window::kPrintProblems ? SheetSide::Problems : SheetSide::Answers);
   } else if (control == main_window::kTransferProblems ||

@@ -102,6 +102,8 @@ std::vector<Control> MainWindowControls(SheetKind kind) {
   Control sets = MenuItem(window::kClassSetItem, u"まとめて作成…", u'M', "Ctrl+M");
   sets.enabled = false;
   c.push_back(sets);
+  // The daily drills, which take no settings of the sheets and so wait for nothing.
+  c.push_back(MenuItem(window::kDrillsItem, u"百ます計算・九九…", u'K'));
   c.push_back(MenuItem(window::kEndItem, u"終了", u'X', "Ctrl+Q"));
   c.push_back(MenuItem(window::kTransferMenu, u"Wordへ転送", u'W'));
   c.push_back(MenuItem(window::kTransferProblems, u"問題", u'M', "Ctrl+T", window::kTransferMenu));

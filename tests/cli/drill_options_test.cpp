@@ -11,7 +11,7 @@ namespace tavimo {
 namespace {
 
 TEST(DrillOptions, ReadAsTheDrillAsks) {
-  using Kind = DrillOptions::Kind;
+  using Kind = DrillKind;
   const struct {
     const char* name;
     std::vector<std::string_view> arguments;

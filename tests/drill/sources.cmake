@@ -1,5 +1,6 @@
 target_sources(tavimo_tests PRIVATE
   drill/drill_code_test.cpp
+  drill/drill_request_test.cpp
   drill/drill_pages_test.cpp
   drill/hundred_grid_test.cpp
   drill/times_table_test.cpp

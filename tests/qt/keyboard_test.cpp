@@ -105,6 +105,8 @@ class KeyboardTest : public QObject {
     QTest::newRow("nominal: まとめて作成…")
         << QtName(main_window::kClassSetItem) << QStringLiteral("まとめて作成(&M)…")
         << QStringLiteral("Ctrl+M");
+    QTest::newRow("nominal: the drills wait for nothing and have no shortcut")
+        << QtName(main_window::kDrillsItem) << QStringLiteral("百ます計算・九九(&K)…") << QString();
     QTest::newRow("nominal: item of a menu")
         << QtName(main_window::kTransferProblems) << QStringLiteral("問題(&M)")
         << QStringLiteral("Ctrl+T");

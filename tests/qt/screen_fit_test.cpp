@@ -20,6 +20,7 @@
 #include "qt/font_faces.h"
 #include "suite_registry.h"
 #include "ui/class_set_dialog_controls.h"
+#include "ui/drill_form_controls.h"
 
 namespace tavimo {
 
@@ -183,6 +184,15 @@ class ScreenFitTest : public QObject {
     const FormWindow* sets = ClassSetWindow(column);
     QVERIFY(sets != nullptr && sets->isVisible());
     qInfo("class-set dialog scaled by %.3f", sets->Scale());
+    VerifyEverythingOnScreen();
+  }
+
+  // The drills' form, the widest of the dialogs, beside its main window.
+  void drillFormLiesOnScreen() {
+    s().Click(main_window::kNormalWindow, main_window::kDrillsItem);
+    const FormWindow* drills = s().Window(drill_form::kForm);
+    QVERIFY(drills != nullptr && drills->isVisible());
+    qInfo("drills' form scaled by %.3f", drills->Scale());
     VerifyEverythingOnScreen();
   }
 

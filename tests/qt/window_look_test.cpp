@@ -166,12 +166,14 @@ class WindowLookTest : public QObject {
     QStringList top;
     for (const QAction* action : bar->actions()) top << action->objectName();
     QCOMPARE(top, (QStringList{QtName(main_window::kSettingsItem), QtName(main_window::kFillSheet),
-                               QtName(main_window::kClassSetItem), QtName(main_window::kEndItem),
-                               QtName(main_window::kTransferMenu), QtName(main_window::kSavePdf),
-                               QtName(main_window::kPreview), QtName(main_window::kKeyMenu)}));
+                               QtName(main_window::kClassSetItem), QtName(main_window::kDrillsItem),
+                               QtName(main_window::kEndItem), QtName(main_window::kTransferMenu),
+                               QtName(main_window::kSavePdf), QtName(main_window::kPreview),
+                               QtName(main_window::kKeyMenu)}));
     QCOMPARE(bar->actions().at(1)->text(), QStringLiteral("残りをまとめて作る(&F)"));
     QCOMPARE(bar->actions().at(2)->text(), QStringLiteral("まとめて作成(&M)…"));
-    const QMenu* transfer = bar->actions().at(4)->menu();
+    QCOMPARE(bar->actions().at(3)->text(), QStringLiteral("百ます計算・九九(&K)…"));
+    const QMenu* transfer = bar->actions().at(5)->menu();
     QVERIFY(transfer != nullptr);
     QStringList items;
     for (const QAction* action : transfer->actions()) items << action->objectName();
