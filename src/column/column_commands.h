@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/press_outcome.h"
+#include "core/problem_choices.h"
 #include "core/random_source.h"
 #include "core/sheet_boxes.h"
 #include "core/worksheet_state.h"
@@ -11,8 +12,10 @@ namespace tavimo {
 
 // "次へ" on a column sheet: draws one problem (divisors of at most three digits, which is all the
 // bracket has room for) and places it. A full sheet, no operation applied or settings that admit
-// no problem leave the boxes and the whole state as they were.
-PressOutcome AddColumnProblem(WorksheetState& state, RandomSource& random, SheetBoxes boxes);
+// no problem leave the boxes and the whole state as they were. The choices say what else the
+// problem must be.
+PressOutcome AddColumnProblem(WorksheetState& state, RandomSource& random, SheetBoxes boxes,
+                              const ProblemChoices& choices = {});
 
 // Everything a press does once the operands, OpKind and ResultValue are set: records the problem,
 // rebuilds its row, repairs the gap under the header, appends the answer line and keeps the

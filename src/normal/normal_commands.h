@@ -1,14 +1,16 @@
 #pragma once
 
 #include "core/press_outcome.h"
+#include "core/problem_choices.h"
 #include "core/random_source.h"
 #include "core/sheet_boxes.h"
 #include "core/worksheet_state.h"
 
 namespace tavimo {
 
-// "次へ" on a normal sheet: one more problem on both sheets.
-PressOutcome AddNormalProblem(WorksheetState& state, RandomSource& random, SheetBoxes boxes);
+// "次へ" on a normal sheet: one more problem on both sheets, drawn as the choices ask.
+PressOutcome AddNormalProblem(WorksheetState& state, RandomSource& random, SheetBoxes boxes,
+                              const ProblemChoices& choices = {});
 
 // "戻る": the last problem leaves both sheets. False when there was none.
 bool TakeBackNormalProblem(WorksheetState& state, SheetBoxes boxes);
