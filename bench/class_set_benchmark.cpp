@@ -10,13 +10,13 @@ namespace {
 
 using namespace tavimo;
 
-ClassSetSettings Settings(SheetKind kind, Operation operation, int rangeMode, int carryMode,
+ClassSetSettings Settings(SheetKind kind, Operation operation, int rangeMode, CarryRule carryRule,
                           int minimum = 1, int maximum = 9) {
   ClassSetSettings s;
   s.kind = kind;
   s.operation = operation;
   s.rangeMode = rangeMode;
-  s.carryMode = carryMode;
+  s.carryRule = carryRule;
   s.minimum = minimum;
   s.maximum = maximum;
   return s;
@@ -51,20 +51,21 @@ void RegisterSets() {
   const SheetKind normal = SheetKind::Normal;
   const SheetKind column = SheetKind::Column;
   const Row rows[] = {
-      {"two_digit_addition_with_carry", Settings(normal, Operation::Addition, 3, kCarryRequired)},
-      {"mixed_three_digits", Settings(normal, Operation::Either, 6, kCarryMixed)},
-      {"two_digits_times_one", Settings(normal, Operation::Multiplication, 2, kCarryMixed)},
-      {"three_digits_by_two", Settings(normal, Operation::Division, 5, kCarryMixed)},
-      {"four_digits_times_four", Settings(normal, Operation::Multiplication, 9, kCarryMixed)},
+      {"two_digit_addition_with_carry",
+       Settings(normal, Operation::Addition, 3, CarryRule::Required)},
+      {"mixed_three_digits", Settings(normal, Operation::Either, 6, CarryRule::Mixed)},
+      {"two_digits_times_one", Settings(normal, Operation::Multiplication, 2, CarryRule::Mixed)},
+      {"three_digits_by_two", Settings(normal, Operation::Division, 5, CarryRule::Mixed)},
+      {"four_digits_times_four", Settings(normal, Operation::Multiplication, 9, CarryRule::Mixed)},
       {"single_digits_times_single_digits",
-       Settings(normal, Operation::Multiplication, kRangeFree, kCarryMixed, 0, 9)},
+       Settings(normal, Operation::Multiplication, kRangeFree, CarryRule::Mixed, 0, 9)},
       {"division_over_1_to_9999",
-       Settings(normal, Operation::Division, kRangeFree, kCarryMixed, 1, 9999)},
+       Settings(normal, Operation::Division, kRangeFree, CarryRule::Mixed, 1, 9999)},
       {"addition_without_carry_over_0_to_9999",
-       Settings(normal, Operation::Addition, kRangeFree, kCarryNone, 0, 9999)},
+       Settings(normal, Operation::Addition, kRangeFree, CarryRule::None, 0, 9999)},
       {"column_four_digits_minus_three_with_borrow",
-       Settings(column, Operation::Subtraction, 8, kCarryRequired)},
-      {"column_four_digits_by_three", Settings(column, Operation::Division, 8, kCarryMixed)},
+       Settings(column, Operation::Subtraction, 8, CarryRule::Required)},
+      {"column_four_digits_by_three", Settings(column, Operation::Division, 8, CarryRule::Mixed)},
   };
   for (const Row& row : rows) {
     benchmark::RegisterBenchmark(
@@ -76,8 +77,8 @@ void RegisterSets() {
 
 // The last sheet of a set without repeats follows from every sheet before it.
 void BM_RemakeTheLastSheet(benchmark::State& bench) {
-  const ClassSetResult set =
-      MakeClassSet(ThousandSheets(Settings(SheetKind::Normal, Operation::Either, 6, kCarryMixed)));
+  const ClassSetResult set = MakeClassSet(
+      ThousandSheets(Settings(SheetKind::Normal, Operation::Either, 6, CarryRule::Mixed)));
   const std::string code = set.set.sheets.back().code;
   for (auto _ : bench) benchmark::DoNotOptimize(RemakeSheet(code).sheet.problems.data());
 }

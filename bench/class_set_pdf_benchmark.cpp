@@ -30,23 +30,23 @@ struct SetCase {
   ClassSetSettings settings;
 };
 
-ClassSetSettings Settings(SheetKind kind, Operation operation, int rangeMode, int carryMode) {
+ClassSetSettings Settings(SheetKind kind, Operation operation, int rangeMode, CarryRule carryRule) {
   ClassSetSettings s;
   s.kind = kind;
   s.operation = operation;
   s.rangeMode = rangeMode;
-  s.carryMode = carryMode;
+  s.carryRule = carryRule;
   s.title = u"けいさんドリル";
   return s;
 }
 
 const SetCase kCases[] = {
     {"normal_two_digit_addition_with_carry",
-     Settings(SheetKind::Normal, Operation::Addition, 3, kCarryRequired)},
+     Settings(SheetKind::Normal, Operation::Addition, 3, CarryRule::Required)},
     {"column_three_digits_times_two",
-     Settings(SheetKind::Column, Operation::Multiplication, 5, kCarryMixed)},
+     Settings(SheetKind::Column, Operation::Multiplication, 5, CarryRule::Mixed)},
     {"column_three_digits_by_two",
-     Settings(SheetKind::Column, Operation::Division, 5, kCarryMixed)},
+     Settings(SheetKind::Column, Operation::Division, 5, CarryRule::Mixed)},
 };
 
 ClassSet MakeSet(const ClassSetSettings& settings) {

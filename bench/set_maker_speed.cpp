@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   tavimo::ClassSetRequest request;
   request.settings.operation = tavimo::Operation::Addition;
   request.settings.rangeMode = 3;  // two digits and two
-  request.settings.carryMode = tavimo::kCarryRequired;
+  request.settings.carryRule = tavimo::CarryRule::Required;
   request.sheetCount = tavimo::kMaxSheets;
   request.seed = 2024;
   request.allowRepeats = true;

@@ -15,6 +15,7 @@ void WriteProblem(JsonWriter& json, const Problem& problem) {
   object.Number("a", problem.a);
   object.Number("b", problem.b);
   object.Number("answer", AnswerOf(problem));
+  if (problem.operation == Operation::Division) object.Number("remainder", RemainderOf(problem));
 }
 
 void WriteSheet(JsonWriter& json, const SetSheet& sheet) {
@@ -39,7 +40,7 @@ void WriteSettings(JsonWriter& json, const ClassSetSettings& settings) {
     object.Number("minimum", settings.minimum);
     object.Number("maximum", settings.maximum);
   }
-  object.Number("carryMode", settings.carryMode);
+  object.Number("carryMode", CodeOf(settings.carryRule));
   object.Number("problemsPerSheet", settings.problemsPerSheet);
 }
 

@@ -2,14 +2,20 @@
 
 #include <string>
 
+#include "core/problem_choices.h"
 #include "core/sheet_settings.h"
 #include "core/worksheet_state.h"
 
 namespace tavimo {
 
-// A class set's settings: a sheet's, and the title printed on each sheet.
+// A class set's settings: a sheet's, the title printed on each sheet, and what the teacher asks
+// of the drawn problems beyond them.
 struct ClassSetSettings : SheetSettings {
   std::u16string title;  // printed only; no part of what is drawn nor of the code
+  ProblemChoices problemChoices;
+
+  // The sheet's fault first, then one of the choices that do not go with it.
+  std::optional<SettingsFault> Validate() const;
 
   bool operator==(const ClassSetSettings&) const = default;
 };

@@ -36,7 +36,7 @@ WorksheetState DrawingStateOf(const ClassSetSettings& settings, Operation proble
   WorksheetState s;
   s.OpChoice = IsMixedAddSubtract(settings.operation) ? kChoiceRandomAddSubtract : kChoiceFixed;
   s.OpKind = CodeOf(problemOperation);
-  s.CarryMode = static_cast<Integer>(settings.carryMode);
+  s.CarryMode = CodeOf(settings.carryRule);
   s.RangeMode = static_cast<Integer>(settings.rangeMode);
   s.RangeMin = static_cast<Integer>(settings.minimum);
   s.RangeSpan = static_cast<Integer>(settings.maximum - settings.minimum + 1);
@@ -45,7 +45,7 @@ WorksheetState DrawingStateOf(const ClassSetSettings& settings, Operation proble
 }
 
 DrawRules DrawRulesOf(const ClassSetSettings& settings) {
-  return DrawRulesFor(settings.kind);
+  return DrawRulesFor(settings.kind, settings.problemChoices);
 }
 
 }  // namespace tavimo

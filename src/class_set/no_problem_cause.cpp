@@ -27,9 +27,9 @@ NoProblemCause WhyNoProblemFits(const ClassSetSettings& settings, const SetChoic
       return NoProblemCause::ColumnDivisor;
     }
   }
-  if (settings.carryMode != kCarryMixed) {
+  if (settings.carryRule != CarryRule::Mixed) {
     ClassSetSettings eitherCarry = settings;
-    eitherCarry.carryMode = kCarryMixed;
+    eitherCarry.carryRule = CarryRule::Mixed;
     if (AnyProblemFits(eitherCarry, choices.noTrivialProblems)) return NoProblemCause::CarryRule;
   }
   return NoProblemCause::Range;

@@ -30,7 +30,7 @@ Operands OperandsOf(OperandRange range) {
 std::int64_t CountTrivialPairs(const WorksheetState& s, const DrawRules& rules, Operands a,
                                Operands b) {
   const auto passes = [&](Long x, Long y) {
-    return PairPasses(s.OpKind, s.CarryMode, x, y, rules);
+    return PairPasses(OperationDrawn(s), CarryRuleOfCode(s.CarryMode), x, y, rules);
   };
   const TrivialOperands trivial = TrivialOperandsOf(OperationDrawn(s));
   std::int64_t count = 0;
@@ -51,7 +51,7 @@ std::int64_t CountEqualPairs(const WorksheetState& s, const DrawRules& rules, Op
   std::int64_t count = 0;
   for (Long value = range.low; value <= range.high; ++value) {
     if (withoutTrivial && IsTrivialProblem({OperationDrawn(s), value, value})) continue;
-    count += PairPasses(s.OpKind, s.CarryMode, value, value, rules);
+    count += PairPasses(OperationDrawn(s), CarryRuleOfCode(s.CarryMode), value, value, rules);
   }
   return count;
 }

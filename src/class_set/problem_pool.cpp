@@ -33,7 +33,7 @@ ProblemPool::ProblemPool(const ClassSetSettings& settings, Operation operation, 
     const OperandRange range = RangesOf(drawing_).a;
     for (Long value = range.bound; value < range.bound + range.count; ++value) {
       if (IsAllowed(value, value) &&
-          PairPasses(drawing_.OpKind, drawing_.CarryMode, value, value, rules_)) {
+          PairPasses(operation_, CarryRuleOfCode(drawing_.CarryMode), value, value, rules_)) {
         equalValues_.push_back(value);
       }
     }

@@ -24,7 +24,7 @@ struct SheetKindAndRules {
   SheetKind kind;
   int problemsPerSheet;
   Operation operation;
-  int carryMode;
+  CarryRule carryRule;
 };
 
 constexpr std::size_t kKindAndRuleCount = 30;
@@ -38,9 +38,10 @@ constexpr std::array<SheetKindAndRules, kKindAndRuleCount> kKindsAndRules = [] {
     for (Operation operation : {Operation::Addition, Operation::Subtraction, Operation::Either,
                                 Operation::Multiplication, Operation::Division}) {
       if (kind == SheetKind::Column && operation == Operation::Either) continue;
-      const int lastCarry = HasCarryRule(operation) ? kCarryRequired : kCarryMixed;
-      for (int carry = kCarryMixed; carry <= lastCarry; ++carry) {
-        table[next++] = {kind, problems, operation, carry};
+      table[next++] = {kind, problems, operation, CarryRule::Mixed};
+      if (HasCarryRule(operation)) {
+        table[next++] = {kind, problems, operation, CarryRule::None};
+        table[next++] = {kind, problems, operation, CarryRule::Required};
       }
     }
   }
@@ -87,7 +88,7 @@ Number KindAndRulesIndex(const ClassSetSettings& s) {
   for (std::size_t i = 0; i < kKindsAndRules.size(); ++i) {
     const SheetKindAndRules& entry = kKindsAndRules[i];
     if (entry.kind == s.kind && entry.problemsPerSheet == s.problemsPerSheet &&
-        entry.operation == s.operation && entry.carryMode == s.carryMode) {
+        entry.operation == s.operation && entry.carryRule == s.carryRule) {
       return i;
     }
   }
@@ -105,6 +106,41 @@ SetChoices ChoicesOf(Number index) {
 
 constexpr CodeSpread kSpread(kCodeValues, kCodeValues / 3);
 static_assert(kSpread.IsOneToOne());
+
+// The problem choices of a long code, beside the thirteen data symbols: the remainder rule, the
+// check line, and a bit for each problem type. 0, every choice at its default, is never written.
+constexpr std::size_t kChoiceSymbols = kLongSheetCodeSymbols - kSheetCodeSymbols;
+constexpr Number kRemainderRules = 3;
+constexpr Number kProblemTypeCount = 6;
+constexpr Number kProblemChoiceValues = kRemainderRules * 2 << kProblemTypeCount;
+static_assert(kProblemChoiceValues <= Power(kCodeRadix, kChoiceSymbols),
+              "the choices fit their symbols");
+
+bool CodeCarries(const ProblemChoices& c) {
+  ProblemChoices carried;
+  carried.remainder = c.remainder;
+  carried.checkLine = c.checkLine;
+  carried.types = c.types;
+  return c == carried;
+}
+
+Number ProblemChoicesIndex(const ProblemChoices& c) {
+  Number types = 0;
+  for (ProblemType type : c.types) types |= Number{1} << static_cast<int>(type);
+  return static_cast<Number>(c.remainder) + kRemainderRules * (Number{c.checkLine} + 2 * types);
+}
+
+ProblemChoices ProblemChoicesOf(Number index) {
+  ProblemChoices c;
+  c.remainder = static_cast<RemainderRule>(index % kRemainderRules);
+  index /= kRemainderRules;
+  c.checkLine = index % 2 != 0;
+  const Number types = index / 2;
+  for (Number type = 0; type < kProblemTypeCount; ++type) {
+    if ((types >> type & 1) != 0) c.types.push_back(static_cast<ProblemType>(type));
+  }
+  return c;
+}
 
 // Least significant first: the place, the range, the kind and rules, the choices, the seed.
 Number Pack(const SheetCodeFields& f) {
@@ -125,7 +161,7 @@ SheetCodeFields Unpack(Number value) {
   f.settings.kind = rules.kind;
   f.settings.problemsPerSheet = rules.problemsPerSheet;
   f.settings.operation = rules.operation;
-  f.settings.carryMode = rules.carryMode;
+  f.settings.carryRule = rules.carryRule;
   value /= kKindsAndRules.size();
   f.choices = ChoicesOf(value % kChoiceValues);
   f.seed = value / kChoiceValues;
@@ -142,18 +178,40 @@ std::string SheetCode(const SheetCodeFields& fields) {
   if (fields.place < 1 || fields.place > kMaxSheets) {
     throw std::invalid_argument("the place is beyond the largest set");
   }
-  return WriteCodeSymbols(CodeSymbolsOf(kSpread.Spread(Pack(fields)), kDataSymbols));
+  const ProblemChoices& choices = fields.settings.problemChoices;
+  if (!CodeCarries(choices)) throw std::invalid_argument("a code carries no such choices");
+  std::vector<int> symbols = CodeSymbolsOf(kSpread.Spread(Pack(fields)), kDataSymbols);
+  if (!choices.IsDefault()) {
+    const std::vector<int> more = CodeSymbolsOf(ProblemChoicesIndex(choices), kChoiceSymbols);
+    symbols.insert(symbols.end(), more.begin(), more.end());
+  }
+  return WriteCodeSymbols(symbols);
 }
 
 ReadSheetCodeResult ReadSheetCode(std::string_view typed) {
-  const TypedCodeSymbols symbols = ReadCodeSymbols(typed, kDataSymbols);
+  TypedCodeSymbols symbols = ReadCodeSymbols(typed, kDataSymbols);
+  if (symbols.fault.kind == CodeFault::Kind::WrongLength &&
+      symbols.fault.symbols == kLongSheetCodeSymbols) {
+    symbols = ReadCodeSymbols(typed, kLongSheetCodeSymbols - 1);
+  }
   if (symbols.fault.kind != CodeFault::Kind::None) return {std::nullopt, symbols.fault};
+  ProblemChoices choices;
+  if (symbols.data.size() > kDataSymbols) {
+    const std::vector<int> more(symbols.data.begin() + kDataSymbols, symbols.data.end());
+    const Number index = CodeNumberOf(more);
+    if (index == 0 || index >= kProblemChoiceValues) {
+      return {std::nullopt, {CodeFault::Kind::NamesNoSheet, {}, 0}};
+    }
+    choices = ProblemChoicesOf(index);
+    symbols.data.resize(kDataSymbols);
+  }
   const Number value = kSpread.Unspread(CodeNumberOf(symbols.data));
   if (value / (kSettingsValues * kMaxSheets) >= kSeedCount) {
     // The code checks, but names no sheet.
     return {std::nullopt, {CodeFault::Kind::NamesNoSheet, {}, 0}};
   }
   SheetCodeFields fields = Unpack(value);
+  fields.settings.problemChoices = std::move(choices);
   if (fields.settings.Validate()) {
     // The code checks, but names settings that no dialog applies.
     return {std::nullopt, {CodeFault::Kind::NamesNoSheet, {}, 0}};

@@ -192,6 +192,10 @@ std::string SettingsFaultMessage(const SettingsFault& fault) {
              " puts the shorter number first, which subtraction and division do not take";
     case Kind::ColumnDivisorTooLong:
       return "column division has no four-digit divisor (4桁÷4桁)";
+    case Kind::RemainderNotDivision:
+      return "only division leaves a remainder";
+    case Kind::CheckLineNotDivision:
+      return "the check line (確かめ) is for division";
   }
   return {};
 }
@@ -219,8 +223,9 @@ std::string CodeMessage(std::string_view code, const CodeFault& fault) {
       return said + "no code has the character " + Quoted(fault.character) +
              "; type the code as printed in the sheet's corner";
     case CodeFault::Kind::WrongLength:
-      return said + "a code has " + std::to_string(kSheetCodeSymbols) + " letters and digits, " +
-             "not " + std::to_string(fault.symbols);
+      return said + "a code has " + std::to_string(kSheetCodeSymbols) + " or " +
+             std::to_string(kLongSheetCodeSymbols) + " letters and digits, " + "not " +
+             std::to_string(fault.symbols);
     case CodeFault::Kind::DoesNotCheck:
       return said + "the code does not check: a symbol is mistyped, or two are swapped";
     case CodeFault::Kind::NamesNoSheet:

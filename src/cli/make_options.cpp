@@ -33,6 +33,9 @@ The sheet (as the settings dialog sets it):
   --min N --max N             instead of --digits: both numbers from N to N, within 0 to 9999
   --carry mixed|none|some     carries (add) and borrows (sub): either, none, at least one;
                               default mixed
+  --remainder none|some|mixed what each division leaves: nothing, something (the divisor then
+                              smaller than the dividend), or either; default none
+  --check-line                each division's answer also checks itself: 5 × 3 + 2 = 17
   --problems 15|12            problems on a sheet (column sheets hold 15); default 15
   --title TEXT                printed at the top of every page: at most 30 characters, with no
                               control characters
@@ -56,7 +59,8 @@ Output:
   -o FILE                     the file to write: the PDF, or the JSON with --json
   --json                      write the set as JSON for other tools instead of a PDF (to standard
                               output without -o): {"sheets": [{"code", "name", "problems":
-                              [{"op", "a", "b", "answer"}, ...]}, ...], ...}
+                              [{"op", "a", "b", "answer"}, ...]}, ...], ...}; a division
+                              also has its "remainder" (0 when exact)
   -h, --help                  this text
 
 -o may name a new file or a file to replace (it keeps its permissions); never a folder, a
@@ -80,8 +84,11 @@ struct Named {
 
 constexpr std::array<Named<SheetKind>, 2> kKinds{
     {{"normal", SheetKind::Normal}, {"column", SheetKind::Column}}};
-constexpr std::array<Named<int>, 3> kCarries{
-    {{"mixed", kCarryMixed}, {"none", kCarryNone}, {"some", kCarryRequired}}};
+constexpr std::array<Named<CarryRule>, 3> kCarries{
+    {{"mixed", CarryRule::Mixed}, {"none", CarryRule::None}, {"some", CarryRule::Required}}};
+constexpr std::array<Named<RemainderRule>, 3> kRemainders{{{"none", RemainderRule::None},
+                                                           {"some", RemainderRule::Every},
+                                                           {"mixed", RemainderRule::Mixed}}};
 constexpr std::array<Named<PaperSize>, 2> kPapers{{{"a4", PaperSize::A4}, {"b5", PaperSize::B5}}};
 constexpr std::array<Named<AnswerOrder>, 3> kAnswerOrders{{{"after", AnswerOrder::AfterAllSheets},
                                                            {"each", AnswerOrder::AfterEachSheet},
@@ -129,14 +136,16 @@ std::optional<long long> WholeNumber(std::string_view text) {
 }
 
 // Options that only the sheet and set they describe take: a code carries all of them.
-constexpr std::array<std::string_view, 11> kSetOptions{
-    "--kind",     "--op",     "--digits", "--min",           "--max",          "--carry",
-    "--problems", "--sheets", "--names",  "--allow-repeats", "--allow-trivial"};
+constexpr std::array<std::string_view, 13> kSetOptions{
+    "--kind",         "--op",         "--digits",   "--min",    "--max",   "--carry",
+    "--remainder",    "--check-line", "--problems", "--sheets", "--names", "--allow-repeats",
+    "--allow-trivial"};
 
-constexpr std::array<std::string_view, 15> kValueOptions{
-    "--kind",   "--op",    "--digits", "--min",  "--max",   "--carry",   "--problems", "--title",
-    "--sheets", "--names", "--seed",   "--code", "--paper", "--answers", "-o"};
-constexpr std::array<std::string_view, 2> kFlags{"--allow-repeats", "--allow-trivial"};
+constexpr std::array<std::string_view, 16> kValueOptions{
+    "--kind",  "--op",     "--digits", "--min",  "--max",  "--carry", "--remainder", "--problems",
+    "--title", "--sheets", "--names",  "--seed", "--code", "--paper", "--answers",   "-o"};
+constexpr std::array<std::string_view, 3> kFlags{"--allow-repeats", "--allow-trivial",
+                                                 "--check-line"};
 constexpr std::array<std::string_view, 2> kSwitches{"--json", "--help"};
 
 class Parser {
@@ -181,6 +190,7 @@ class Parser {
   std::optional<std::string> Flag(std::string_view option) {
     if (option == "--allow-repeats") options_.request.allowRepeats = true;
     if (option == "--allow-trivial") options_.request.choices.noTrivialProblems = false;
+    if (option == "--check-line") options_.request.settings.problemChoices.checkLine = true;
     if (option == "--json") options_.json = true;
     if (option == "--help") options_.help = true;
     return std::nullopt;
@@ -226,7 +236,10 @@ class Parser {
       (option == "--min" ? s.minimum : s.maximum) = static_cast<int>(number);
       return std::nullopt;
     }
-    if (option == "--carry") return Pick(kCarries, option, value, s.carryMode);
+    if (option == "--carry") return Pick(kCarries, option, value, s.carryRule);
+    if (option == "--remainder") {
+      return Pick(kRemainders, option, value, s.problemChoices.remainder);
+    }
     if (option == "--problems") {
       if (value != "15" && value != "12") {
         return "--problems is 15 or 12, not '" + Shown(value) + "'";
@@ -299,11 +312,15 @@ class Parser {
                std::to_string(s.maximum);
       }
     }
-    if (!HasCarryRule(s.operation) && s.carryMode != kCarryMixed) {
+    if (!HasCarryRule(s.operation) && s.carryRule != CarryRule::Mixed) {
       return "--carry is for add, sub and mixed: multiplication and division have no carry rule";
     }
     if (s.kind == SheetKind::Column && s.operation == Operation::Either) {
       return "--op mixed is for normal sheets: column sheets have one operation";
+    }
+    if (s.operation != Operation::Division && (Seen("--remainder") || Seen("--check-line"))) {
+      return std::string(Seen("--remainder") ? "--remainder" : "--check-line") +
+             " is for div: only division leaves a remainder";
     }
     if (s.kind == SheetKind::Column && s.problemsPerSheet != 15) {
       return "--problems 12 is for normal sheets: column sheets hold 15 problems";

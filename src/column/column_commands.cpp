@@ -44,7 +44,7 @@ PressOutcome AddColumnProblem(WorksheetState& s, RandomSource& random, SheetBoxe
   if (s.ProblemCount >= s.ProblemLimit || !HasRoomForProblem(s)) return PressOutcome::SheetFull;
   if (!IsKnownOperation(s.OpKind)) return PressOutcome::NothingApplied;
   const CurrentProblem before = SaveCurrentProblem(s);
-  const DrawResult drawn = DrawAcceptedProblem(s, random, DrawRulesFor(SheetKind::Column));
+  const DrawResult drawn = DrawAcceptedProblem(s, random, DrawRulesFor(SheetKind::Column, choices));
   if (const PressOutcome outcome = AcceptOrRestore(s, before, drawn);
       outcome != PressOutcome::Added) {
     return outcome;

@@ -12,7 +12,8 @@ namespace tavimo {
 
 // "次へ" on a column sheet: draws one problem (divisors of at most three digits, which is all the
 // bracket has room for) and places it. A full sheet, no operation applied or settings that admit
-// no problem leave the boxes and the whole state as they were.
+// no problem leave the boxes and the whole state as they were. The choices say what else the
+// problem must be, and how its answer is written.
 PressOutcome AddColumnProblem(WorksheetState& state, RandomSource& random, SheetBoxes boxes,
                               const ProblemChoices& choices = {});
 

@@ -15,4 +15,11 @@ constexpr DrawRules DrawRulesFor(SheetKind kind) {
   return DrawRules{.divisorAtMostThreeDigits = kind == SheetKind::Column};
 }
 
+// ... and what the teacher's choices add to it.
+inline DrawRules DrawRulesFor(SheetKind kind, const ProblemChoices& choices) {
+  DrawRules rules = DrawRulesFor(kind);
+  rules.remainder = choices.remainder;
+  return rules;
+}
+
 }  // namespace tavimo

@@ -6,6 +6,7 @@
 
 #include "core/column_divisor.h"
 #include "core/pair_rules.h"
+#include "core/problem.h"
 
 namespace tavimo {
 
@@ -20,12 +21,14 @@ struct Interval {
 
 struct Question {
   Interval a, b;
-  Integer opKind;
-  Integer carryMode;
+  Operation operation;
+  CarryRule carry;
+  RemainderRule remainder;
 
   bool operator==(const Question& other) const {
     return a.low == other.a.low && a.high == other.a.high && b.low == other.b.low &&
-           b.high == other.b.high && opKind == other.opKind && carryMode == other.carryMode;
+           b.high == other.b.high && operation == other.operation && carry == other.carry &&
+           remainder == other.remainder;
   }
 };
 
@@ -36,8 +39,11 @@ Interval IntervalOf(OperandRange range) {
 
 Question QuestionOf(const WorksheetState& s, const DrawRules& rules) {
   const OperandRanges ranges = RangesOf(s);
-  Question q{IntervalOf(ranges.a), IntervalOf(ranges.b), s.OpKind, s.CarryMode};
-  if (q.opKind == kOpDivide) {
+  // Asked only of a state whose OpKind names one of the four operations.
+  Question q{IntervalOf(ranges.a), IntervalOf(ranges.b),
+             OperationOfCode(s.OpKind).value_or(Operation::Division), CarryRuleOfCode(s.CarryMode),
+             rules.remainder};
+  if (q.operation == Operation::Division) {
     q.b.low = std::max<Long>(q.b.low, 1);  // a divisor is never 0
     if (rules.divisorAtMostThreeDigits) q.b.high = std::min<Long>(q.b.high, kLargestColumnDivisor);
   }
@@ -45,7 +51,8 @@ Question QuestionOf(const WorksheetState& s, const DrawRules& rules) {
 }
 
 bool UsesDigitRule(const Question& q) {
-  return (q.opKind == kOpAdd || q.opKind == kOpSubtract) && q.carryMode > kCarryMixed;
+  return (q.operation == Operation::Addition || q.operation == Operation::Subtraction) &&
+         LimitsCarries(q.carry);
 }
 
 // How many of 0 .. x have every place at most its limit.
@@ -66,18 +73,18 @@ Count CountWithinPlaceLimits(Long x, const Places& limit) {
 // The second operands in [b.low, x] that pass with first operand a (not for division).
 Count PassingUpTo(const Question& q, Long a, Long x) {
   Interval candidates{q.b.low, std::min<Long>(x, q.b.high)};
-  if (q.opKind == kOpSubtract) candidates.high = std::min(candidates.high, a);
+  if (q.operation == Operation::Subtraction) candidates.high = std::min(candidates.high, a);
   if (candidates.Size() == 0) return 0;
   if (!UsesDigitRule(q)) return candidates.Size();
   const Places places = PlacesOf(a);
   Places limit{};
   for (std::size_t i = 0; i < 4; ++i) {
-    limit[i] = q.opKind == kOpAdd ? 9 - places[i] : places[i];
+    limit[i] = q.operation == Operation::Addition ? 9 - places[i] : places[i];
   }
   const Count withoutCarryOrBorrow = CountWithinPlaceLimits(candidates.high, limit) -
                                      CountWithinPlaceLimits(candidates.low - 1, limit);
-  return q.carryMode == kCarryNone ? withoutCarryOrBorrow
-                                   : candidates.Size() - withoutCarryOrBorrow;
+  return q.carry == CarryRule::None ? withoutCarryOrBorrow
+                                    : candidates.Size() - withoutCarryOrBorrow;
 }
 
 // The divisors of a among the second operands, in increasing order (every one when a is 0).
@@ -90,16 +97,38 @@ std::vector<Long> DivisorsInRange(const Question& q, Long a, std::size_t wanted)
   return divisors;
 }
 
+// The divisors that pass with dividend a, from how many of them divide it: those dividing it when
+// the rule wants none left, else those smaller than a that leave something too.
+Count PassingDivisors(const Question& q, Long a, Count dividing) {
+  if (q.remainder == RemainderRule::None) return dividing;
+  const Count smaller = Interval{q.b.low, std::min<Long>(q.b.high, a - 1)}.Size();
+  const Count smallerDividing = a == 0 ? 0 : dividing - (a >= q.b.low && a <= q.b.high ? 1 : 0);
+  const Count leaving = smaller - smallerDividing;
+  switch (q.remainder) {
+    case RemainderRule::Every:
+      return leaving;
+    case RemainderRule::Mixed:
+      return dividing + leaving;
+    case RemainderRule::None:
+      break;
+  }
+  return dividing;
+}
+
 // Passing second operands for every first operand of the range, as running totals.
 std::vector<Count> ComputeRunningTotals(const Question& q) {
   const auto size = static_cast<std::size_t>(q.a.Size());
   std::vector<Count> perA(size, 0);
-  if (q.opKind == kOpDivide) {
+  if (q.operation == Operation::Division) {
     // Each divisor marks its multiples: about n log n steps for the whole range.
     for (Long b = q.b.low; b <= q.b.high; ++b) {
       for (Long multiple = (q.a.low + b - 1) / b * b; multiple <= q.a.high; multiple += b) {
         ++perA[static_cast<std::size_t>(multiple - q.a.low)];
       }
+    }
+    for (Long a = q.a.low; a <= q.a.high; ++a) {
+      Count& count = perA[static_cast<std::size_t>(a - q.a.low)];
+      count = PassingDivisors(q, a, count);
     }
   } else {
     for (Long a = q.a.low; a <= q.a.high; ++a) {
@@ -130,8 +159,14 @@ const std::vector<Count>& RunningTotals(const Question& q) {
 
 // The k-th (from 0) passing second operand for first operand a.
 Long NthPassingSecond(const Question& q, Long a, Count k) {
-  if (q.opKind == kOpDivide) {
-    return DivisorsInRange(q, a, static_cast<std::size_t>(k) + 1).back();
+  if (q.operation == Operation::Division) {
+    if (q.remainder == RemainderRule::None) {
+      return DivisorsInRange(q, a, static_cast<std::size_t>(k) + 1).back();
+    }
+    for (Long b = q.b.low; b <= q.b.high; ++b) {
+      if (MeetsRemainderRule(q.remainder, a, b) && k-- == 0) return b;
+    }
+    return q.b.high;  // not reached: k is below the count of passing divisors
   }
   Long low = q.b.low, high = q.b.high;
   while (low < high) {
@@ -192,7 +227,16 @@ void ForEachPassingPair(const WorksheetState& state, const DrawRules& rules,
   if (!IsKnownOperation(state.OpKind)) return;
   const Question q = QuestionOf(state, rules);
   if (q.a.Size() == 0 || q.b.Size() == 0) return;
-  if (q.opKind == kOpDivide) {
+  if (q.operation == Operation::Division && q.remainder != RemainderRule::None) {
+    // A dividend above 0 passes with no divisor above itself.
+    for (Long a = q.a.low; a <= q.a.high; ++a) {
+      for (Long b = q.b.low; b <= q.b.high && (a == 0 || b <= a); ++b) {
+        if (MeetsRemainderRule(q.remainder, a, b)) visit(a, b);
+      }
+    }
+    return;
+  }
+  if (q.operation == Operation::Division) {
     for (Long b = q.b.low; b <= q.b.high; ++b) {
       for (Long multiple = (q.a.low + b - 1) / b * b; multiple <= q.a.high; multiple += b) {
         visit(multiple, b);
@@ -209,7 +253,7 @@ void ForEachPassingPair(const WorksheetState& state, const DrawRules& rules,
     // Passing seconds mostly come in runs; a gap is jumped by counting instead of testing.
     Long b = q.b.low;
     for (Count k = 0; k < upToA - before; ++k, ++b) {
-      if (!PairPasses(q.opKind, q.carryMode, a, b, rules)) b = NthPassingSecond(q, a, k);
+      if (!PairPasses(q.operation, q.carry, a, b, rules)) b = NthPassingSecond(q, a, k);
       visit(a, b);
     }
     before = upToA;

@@ -53,42 +53,61 @@ void SplitOne(Long operand, std::u16string& length, std::u16string& ones, std::u
   thousands = digit(4);
 }
 
+// The operation of a state the draw accepted (OpKind 1 to 4).
+Operation OperationDrawn(const WorksheetState& s) {
+  return OperationOfCode(s.OpKind).value_or(Operation::Division);
+}
+
 // One attempt of the loop that OpKind and CarryMode choose. The carry and borrow tests look at
 // the places of the operands directly; the digit fields are written once, for the pair that
 // passes, which leaves them as testing every pair through them would.
 bool AttemptPasses(WorksheetState& s, RandomSource& random, const DrawRules& rules) {
   DrawOperandPair(s, random);
-  return PairPasses(s.OpKind, s.CarryMode, s.OperandA, s.OperandB, rules);
+  return PairPasses(OperationDrawn(s), CarryRuleOfCode(s.CarryMode), s.OperandA, s.OperandB, rules);
 }
 
 bool FillsDigitFields(const WorksheetState& s) {
-  return (s.OpKind == kOpAdd || s.OpKind == kOpSubtract) && s.CarryMode > kCarryMixed;
+  return (s.OpKind == kOpAdd || s.OpKind == kOpSubtract) &&
+         LimitsCarries(CarryRuleOfCode(s.CarryMode));
 }
 
 // Only an operation the draw accepted (OpKind 1 to 4) has a result.
 Long ResultOf(const WorksheetState& s) {
-  return AnswerOf(
-      {OperationOfCode(s.OpKind).value_or(Operation::Division), s.OperandA, s.OperandB});
+  return AnswerOf({OperationDrawn(s), s.OperandA, s.OperandB});
 }
 
 }  // namespace
 
-bool PairPasses(Integer opKind, Integer carryMode, Long a, Long b, const DrawRules& rules) {
-  const bool carryRule = carryMode > kCarryMixed;
-  if (opKind == kOpAdd && carryRule) return MeetsCarryMode(carryMode, HasCarry(a, b));
-  if (opKind == kOpSubtract && carryRule) {
-    if (a < b) return false;
-    return MeetsCarryMode(carryMode, HasBorrow(a, b));
+bool MeetsRemainderRule(RemainderRule rule, Long a, Long b) {
+  const bool exact = a % b == 0;
+  switch (rule) {
+    case RemainderRule::None:
+      return exact;
+    case RemainderRule::Every:
+      return !exact && b < a;
+    case RemainderRule::Mixed:
+      return exact || b < a;
   }
-  switch (opKind) {
-    case kOpSubtract:
-      return a >= b;
-    case kOpDivide:
-      if (b == 0 || a % b != 0) return false;
-      return !rules.divisorAtMostThreeDigits || b <= kLargestColumnDivisor;
-    default:
+  return exact;
+}
+
+bool PairPasses(Operation operation, CarryRule carry, Long a, Long b, const DrawRules& rules) {
+  switch (operation) {
+    case Operation::Addition:
+      return !LimitsCarries(carry) || MeetsCarryRule(carry, HasCarry(a, b));
+    case Operation::Subtraction:
+      if (a < b) return false;
+      return !LimitsCarries(carry) || MeetsCarryRule(carry, HasBorrow(a, b));
+    case Operation::Multiplication:
       return true;
+    case Operation::Division:
+      if (b == 0 || !MeetsRemainderRule(rules.remainder, a, b)) return false;
+      return !rules.divisorAtMostThreeDigits || b <= kLargestColumnDivisor;
+    case Operation::Either:
+      // No problem is of either operation: the sheet's choice draws one of the two first.
+      return false;
   }
+  return false;
 }
 
 OperandRanges RangesOf(const WorksheetState& s) {
@@ -117,11 +136,11 @@ void SplitOperandDigits(WorksheetState& s) {
 }
 
 bool PassesCarryRule(const WorksheetState& s) {
-  return MeetsCarryMode(s.CarryMode, HasCarry(ValueOfA(s), ValueOfB(s)));
+  return MeetsCarryRule(CarryRuleOfCode(s.CarryMode), HasCarry(ValueOfA(s), ValueOfB(s)));
 }
 
 bool PassesBorrowRule(const WorksheetState& s) {
-  return MeetsCarryMode(s.CarryMode, HasBorrow(ValueOfA(s), ValueOfB(s)));
+  return MeetsCarryRule(CarryRuleOfCode(s.CarryMode), HasBorrow(ValueOfA(s), ValueOfB(s)));
 }
 
 DrawResult DrawAcceptedProblem(WorksheetState& s, RandomSource& random, const DrawRules& rules) {

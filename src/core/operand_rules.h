@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "core/carry_rule.h"
+#include "core/operation.h"
+#include "core/problem_choices.h"
 #include "core/random_source.h"
 #include "core/worksheet_state.h"
 
@@ -30,10 +33,10 @@ void DrawOperandPair(WorksheetState& state, RandomSource& random);
 // LenA, LenB and the eight digit fields from the two operands.
 void SplitOperandDigits(WorksheetState& state);
 
-// The carry test of CarryMode 2 ("無し") or 3 ("有り（1カ所以上）") on the digit fields.
+// The carry test of the state's rule "無し" or "有り（1カ所以上）" on the digit fields.
 bool PassesCarryRule(const WorksheetState& state);
 
-// The borrow test of CarryMode 2 or 3 on the digit fields.
+// The borrow test of "無し" or "有り（1カ所以上）" on the digit fields.
 bool PassesBorrowRule(const WorksheetState& state);
 
 // What the draw may add to the rules of the operation.
@@ -43,12 +46,18 @@ struct DrawRules {
   // Random attempts before the draw looks at the passing pairs directly, so that a press answers
   // at once even when only a few pairs pass or none does.
   std::int64_t attemptBudget = 4096;
+  // What a division may leave. With a remainder the divisor is smaller than the dividend; only an
+  // exact 0 ÷ n has a larger one, as every sheet without remainders has drawn it.
+  RemainderRule remainder = RemainderRule::None;
 };
 
-// Whether a pair passes the tests of the operation and the carry rule, in the order the drawing
-// loop applies them (a subtraction's operands first, a divisor of 0 never divides). Operands lie
-// within 0 to 9999.
-bool PairPasses(Integer opKind, Integer carryMode, Long a, Long b, const DrawRules& rules);
+// Whether a division of a by b (b > 0) passes the remainder rule.
+bool MeetsRemainderRule(RemainderRule rule, Long a, Long b);
+
+// Whether a pair passes the tests of a problem's operation (never Either) and the carry rule, in
+// the order the drawing loop applies them (a subtraction's operands first, a divisor of 0 never
+// divides). Operands lie within 0 to 9999.
+bool PairPasses(Operation operation, CarryRule carry, Long a, Long b, const DrawRules& rules);
 
 enum class DrawResult {
   Accepted,     // a pair passed; ResultValue is set

@@ -40,9 +40,4 @@ constexpr bool HasBorrow(Long a, Long b) {
   return (differences & 0x10101010u) != 0x10101010u;
 }
 
-// "有り（1カ所以上）" asks for a carry or borrow, "無し" forbids every one.
-constexpr bool MeetsCarryMode(Integer carryMode, bool happened) {
-  return carryMode == kCarryRequired ? happened : !happened;
-}
-
 }  // namespace tavimo

@@ -9,13 +9,15 @@ struct SettingsFault {
     MixedOnColumnSheet,      // column sheets have one operation
     ProblemsPerSheet,        // value: the count asked, which is neither 15 nor 12
     ColumnProblemsPerSheet,  // column sheets hold 15
-    CarryRuleUnknown,        // value: the carry mode, outside kCarryMixed .. kCarryRequired
-    CarryRuleWithoutCarry,   // multiplication and division take kCarryMixed only
+    CarryRuleUnknown,        // value: the state's code of a CarryRule that names none
+    CarryRuleWithoutCarry,   // multiplication and division take CarryRule::Mixed only
     RangeModeUnknown,        // value: the range mode, neither free nor a digit pair
     BoundOutside,            // value: a bound of the free range outside 0 .. 9999
     MinimumAboveMaximum,     // value: the minimum, other: the maximum
     ShorterNumberFirst,      // value: the range mode of the pair
     ColumnDivisorTooLong,    // value: the range mode of the pair
+    RemainderNotDivision,    // a remainder rule on a sheet without division
+    CheckLineNotDivision,    // a check line on a sheet without division
   };
   Kind kind = Kind::MixedOnColumnSheet;
   int value = 0;

@@ -52,10 +52,10 @@ std::optional<SettingsFault> SheetSettings::Validate() const {
   if (kind == SheetKind::Column && problemsPerSheet != 15) {
     return SettingsFault{Fault::ColumnProblemsPerSheet};
   }
-  if (carryMode < kCarryMixed || carryMode > kCarryRequired) {
-    return SettingsFault{Fault::CarryRuleUnknown, carryMode};
+  if (!IsKnownCarryRule(carryRule)) {
+    return SettingsFault{Fault::CarryRuleUnknown, static_cast<int>(CodeOf(carryRule))};
   }
-  if (!HasCarryRule(operation) && carryMode != kCarryMixed) {
+  if (!HasCarryRule(operation) && carryRule != CarryRule::Mixed) {
     return SettingsFault{Fault::CarryRuleWithoutCarry};
   }
   return RangeFault(*this);
@@ -68,7 +68,7 @@ SheetSettings SettingsOf(const WorksheetState& state, SheetKind kind) {
   s.rangeMode = state.RangeMode;
   s.minimum = state.RangeMin;
   s.maximum = state.RangeMin + state.RangeSpan - 1;
-  s.carryMode = state.CarryMode;
+  s.carryRule = CarryRuleOfCode(state.CarryMode);
   s.problemsPerSheet = kind == SheetKind::Column ? 15 : state.ProblemLimit;
   return s;
 }

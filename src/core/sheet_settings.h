@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/carry_rule.h"
 #include "core/operation.h"
 #include "core/settings_fault.h"
 #include "core/sheet_kind.h"
@@ -9,15 +10,15 @@
 
 namespace tavimo {
 
-// What a settings dialog applies, typed. The codes are the state's: range mode 0 (kRangeFree) or
-// a digit-count pair 1 .. 9, carry mode kCarryMixed, kCarryNone or kCarryRequired.
+// What a settings dialog applies, typed. The range mode is the state's: 0 (kRangeFree) or a
+// digit-count pair 1 .. 9.
 struct SheetSettings {
   SheetKind kind = SheetKind::Normal;
   Operation operation = Operation::Addition;
   int rangeMode = kRangeFree;
   int minimum = 1;  // the free range, read when rangeMode is kRangeFree
   int maximum = 9;
-  int carryMode = kCarryMixed;
+  CarryRule carryRule = CarryRule::Mixed;
   int problemsPerSheet = 15;
 
   // The first reason the dialogs would never apply these settings, or nothing when they would.

@@ -1,5 +1,6 @@
 #include "normal/normal_commands.h"
 
+#include "core/column_divisor.h"
 #include "core/cut_last_problem.h"
 #include "core/operand_rules.h"
 #include "core/sheet_text.h"
@@ -12,18 +13,19 @@ PressOutcome AddNormalProblem(WorksheetState& s, RandomSource& random, SheetBoxe
   if (s.ProblemCount == s.ProblemLimit) return PressOutcome::SheetFull;
   if (s.OpKind == kOpNone) return PressOutcome::NothingApplied;
   const CurrentProblem before = SaveCurrentProblem(s);
+  const DrawRules rules = DrawRulesFor(SheetKind::Normal, choices);
   DrawResult drawn = DrawResult::NoOperation;
   if (s.OpChoice == kChoiceRandomAddSubtract) {
     PickRandomOperation(s, random);
-    drawn = DrawAcceptedProblem(s, random);
+    drawn = DrawAcceptedProblem(s, random, rules);
     // When the range admits only one of the two operations, every problem takes that one rather
     // than half the presses failing.
     if (drawn == DrawResult::NoPairFound) {
       s.OpKind = static_cast<Integer>(kOpAdd + kOpSubtract - s.OpKind);
-      drawn = DrawAcceptedProblem(s, random);
+      drawn = DrawAcceptedProblem(s, random, rules);
     }
   } else {
-    drawn = DrawAcceptedProblem(s, random);
+    drawn = DrawAcceptedProblem(s, random, rules);
   }
   if (const PressOutcome outcome = AcceptOrRestore(s, before, drawn);
       outcome != PressOutcome::Added) {

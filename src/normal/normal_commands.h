@@ -8,7 +8,7 @@
 
 namespace tavimo {
 
-// "次へ" on a normal sheet: one more problem on both sheets, its answer written as the choices ask.
+// "次へ" on a normal sheet: one more problem on both sheets, drawn and answered as the choices ask.
 PressOutcome AddNormalProblem(WorksheetState& state, RandomSource& random, SheetBoxes boxes,
                               const ProblemChoices& choices = {});
 

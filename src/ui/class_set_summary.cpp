@@ -54,9 +54,9 @@ std::u16string CarryWords(const ClassSetSettings& s) {
     case Operation::Division:
       return u"";
   }
-  const std::u16string_view rule = s.carryMode == kCarryNone       ? u"無し"
-                                   : s.carryMode == kCarryRequired ? u"有り（1カ所以上）"
-                                                                   : u"混ぜる";
+  const std::u16string_view rule = s.carryRule == CarryRule::None       ? u"無し"
+                                   : s.carryRule == CarryRule::Required ? u"有り（1カ所以上）"
+                                                                        : u"混ぜる";
   return Joined({what, u"：", rule, u"　"});
 }
 

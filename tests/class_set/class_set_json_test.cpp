@@ -10,7 +10,7 @@ namespace {
 // 8 − 8 is the only problem over 8 .. 8, so the whole set is known in advance.
 TEST(ClassSetJson, WritesEverySheetWithItsCodeNameAndProblems) {
   ClassSetRequest request =
-      RequestOf(FreeRange(Operation::Subtraction, kCarryMixed, 8, 8, 12), kNoChoice, 1, 5);
+      RequestOf(FreeRange(Operation::Subtraction, CarryRule::Mixed, 8, 8, 12), kNoChoice, 1, 5);
   request.settings.title = u"ひき算「れんしゅう」";
   request.names = {u"O\"Brien\\", u"上田"};
   const ClassSetResult result = MakeClassSet(request);

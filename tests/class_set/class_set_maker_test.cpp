@@ -46,24 +46,27 @@ struct TightCase {
 TEST(ClassSetTightPool, UsesEveryProblemOnceBeforeAnyTwice) {
   const TightCase cases[] = {
       TightCase{"nominal_addition_without_carry_over_0_to_4_fills_one_sheet",
-                FreeRange(Operation::Addition, kCarryNone, 0, 4), kTrivialAllowed, 1, 15, 15},
+                FreeRange(Operation::Addition, CarryRule::None, 0, 4), kTrivialAllowed, 1, 15, 15},
       TightCase{"nominal_single_digit_multiplication_fills_three_sheets_of_12",
-                FreeRange(Operation::Multiplication, kCarryMixed, 0, 9, 12), kEveryChoice, 3, 36,
-                36},
+                FreeRange(Operation::Multiplication, CarryRule::Mixed, 0, 9, 12), kEveryChoice, 3,
+                36, 36},
       TightCase{"nominal_mixed_over_0_to_2_fills_a_sheet_of_12_with_both_operations",
-                FreeRange(Operation::Either, kCarryNone, 0, 2, 12), kTrivialAllowed, 1, 12, 12},
+                FreeRange(Operation::Either, CarryRule::None, 0, 2, 12), kTrivialAllowed, 1, 12,
+                12},
       TightCase{"nominal_column_subtraction_over_0_to_5_fills_one_sheet",
-                FreeRange(Operation::Subtraction, kCarryMixed, 0, 5, 15, SheetKind::Column),
+                FreeRange(Operation::Subtraction, CarryRule::Mixed, 0, 5, 15, SheetKind::Column),
                 kEveryChoice, 1, 15, 15},
       TightCase{"short_by_one_addition_without_carry_over_0_to_5",
-                FreeRange(Operation::Addition, kCarryNone, 0, 5), kEveryChoice, 1, 14, 15},
+                FreeRange(Operation::Addition, CarryRule::None, 0, 5), kEveryChoice, 1, 14, 15},
       TightCase{"short_single_digit_multiplication_for_three_sheets_of_15",
-                FreeRange(Operation::Multiplication, kCarryMixed, 0, 9), kEveryChoice, 3, 36, 45},
+                FreeRange(Operation::Multiplication, CarryRule::Mixed, 0, 9), kEveryChoice, 3, 36,
+                45},
       TightCase{"short_by_one_on_each_sheet_alone",
-                FreeRange(Operation::Addition, kCarryNone, 0, 5), SetChoices{true, false, true}, 4,
-                14, 15},
+                FreeRange(Operation::Addition, CarryRule::None, 0, 5),
+                SetChoices{true, false, true}, 4, 14, 15},
       TightCase{"short_mixed_over_0_to_2_for_two_sheets",
-                FreeRange(Operation::Either, kCarryNone, 0, 2, 12), kTrivialAllowed, 2, 12, 24}};
+                FreeRange(Operation::Either, CarryRule::None, 0, 2, 12), kTrivialAllowed, 2, 12,
+                24}};
   for (const TightCase& c : cases) {
     SCOPED_TRACE(c.name);
     ClassSetRequest request = RequestOf(c.settings, c.choices, c.sheets);
@@ -107,26 +110,29 @@ struct LegalityCase {
 TEST(ClassProblems, PassTheRulesOfAPressWithinTheirRangesAndNeverRepeat) {
   const LegalityCase cases[] = {
       LegalityCase{"two_digit_addition_with_carry",
-                   DigitPair(Operation::Addition, 3, kCarryRequired)},
+                   DigitPair(Operation::Addition, 3, CarryRule::Required)},
       LegalityCase{"one_digit_plus_two_digits", DigitPair(Operation::Addition, 1)},
       LegalityCase{"three_digits_minus_two_without_borrow",
-                   DigitPair(Operation::Subtraction, 5, kCarryNone)},
-      LegalityCase{"mixed_over_1_to_99", FreeRange(Operation::Either, kCarryMixed, 1, 99)},
-      LegalityCase{"mixed_four_digits_with_carry", DigitPair(Operation::Either, 9, kCarryRequired)},
+                   DigitPair(Operation::Subtraction, 5, CarryRule::None)},
+      LegalityCase{"mixed_over_1_to_99", FreeRange(Operation::Either, CarryRule::Mixed, 1, 99)},
+      LegalityCase{"mixed_four_digits_with_carry",
+                   DigitPair(Operation::Either, 9, CarryRule::Required)},
       LegalityCase{"two_digits_times_one", DigitPair(Operation::Multiplication, 2)},
       LegalityCase{"four_digits_times_four", DigitPair(Operation::Multiplication, 9)},
       LegalityCase{"three_digits_by_two", DigitPair(Operation::Division, 5)},
-      LegalityCase{"division_over_1_to_9999", FreeRange(Operation::Division, kCarryMixed, 1, 9999)},
+      LegalityCase{"division_over_1_to_9999",
+                   FreeRange(Operation::Division, CarryRule::Mixed, 1, 9999)},
       LegalityCase{"column_addition_three_digits_with_carry",
-                   DigitPair(Operation::Addition, 6, kCarryRequired, SheetKind::Column)},
+                   DigitPair(Operation::Addition, 6, CarryRule::Required, SheetKind::Column)},
       LegalityCase{"column_four_digits_minus_three_with_borrow",
-                   DigitPair(Operation::Subtraction, 8, kCarryRequired, SheetKind::Column)},
+                   DigitPair(Operation::Subtraction, 8, CarryRule::Required, SheetKind::Column)},
       LegalityCase{"column_two_digits_times_three",
-                   DigitPair(Operation::Multiplication, 4, kCarryMixed, SheetKind::Column)},
+                   DigitPair(Operation::Multiplication, 4, CarryRule::Mixed, SheetKind::Column)},
       LegalityCase{"column_four_digits_by_three",
-                   DigitPair(Operation::Division, 8, kCarryMixed, SheetKind::Column)},
-      LegalityCase{"column_division_over_0_to_9999",
-                   FreeRange(Operation::Division, kCarryMixed, 0, 9999, 15, SheetKind::Column)}};
+                   DigitPair(Operation::Division, 8, CarryRule::Mixed, SheetKind::Column)},
+      LegalityCase{
+          "column_division_over_0_to_9999",
+          FreeRange(Operation::Division, CarryRule::Mixed, 0, 9999, 15, SheetKind::Column)}};
   for (const LegalityCase& c : cases) {
     SCOPED_TRACE(c.name);
     const ClassSetSettings& settings = c.settings;
@@ -139,8 +145,7 @@ TEST(ClassProblems, PassTheRulesOfAPressWithinTheirRangesAndNeverRepeat) {
       SCOPED_TRACE(Shown(p));
       const auto ops = ProblemOperationsOf(settings.operation);
       ASSERT_NE(std::ranges::find(ops, p.operation), ops.end());
-      ASSERT_TRUE(PairPasses(CodeOf(p.operation), static_cast<Integer>(settings.carryMode), p.a,
-                             p.b, DrawRulesOf(settings)));
+      ASSERT_TRUE(PairPasses(p.operation, settings.carryRule, p.a, p.b, DrawRulesOf(settings)));
       const OperandRanges ranges = RangesOf(DrawingStateOf(settings, p.operation));
       ASSERT_GE(p.a, ranges.a.bound);
       ASSERT_LT(p.a, ranges.a.bound + ranges.a.count);
@@ -161,8 +166,8 @@ TEST(ClassSetMixed, TakesBothOperationsAndTheOtherWhenOneHasNone) {
   EXPECT_GT(perOperation[Operation::Subtraction], 40);
 
   // Single digits never borrow, so every problem must be a sum that carries.
-  const ClassSetResult sumsOnly =
-      MakeClassSet(RequestOf(FreeRange(Operation::Either, kCarryRequired, 0, 9), kEveryChoice, 1));
+  const ClassSetResult sumsOnly = MakeClassSet(
+      RequestOf(FreeRange(Operation::Either, CarryRule::Required, 0, 9), kEveryChoice, 1));
   ASSERT_TRUE(sumsOnly.Made());
   for (const Problem& p : ProblemsInOrder(sumsOnly.set)) {
     EXPECT_EQ(p.operation, Operation::Addition) << Shown(p);
@@ -171,7 +176,7 @@ TEST(ClassSetMixed, TakesBothOperationsAndTheOtherWhenOneHasNone) {
 
 TEST(ClassSetTrivialProblems, StayOutOnlyWhenTheChoiceIsOn) {
   // Over 0 .. 6, twelve of the twenty divisions are 0 ÷ n or n ÷ 1.
-  const ClassSetSettings division = FreeRange(Operation::Division, kCarryMixed, 0, 6);
+  const ClassSetSettings division = FreeRange(Operation::Division, CarryRule::Mixed, 0, 6);
   const auto trivialCount = [&](bool withoutTrivial) {
     const ClassSetResult result =
         MakeClassSet(RequestOf(division, {false, false, withoutTrivial}, 10));
@@ -188,7 +193,7 @@ TEST(ClassSetTrivialProblems, StayOutOnlyWhenTheChoiceIsOn) {
 
 TEST(ClassSetDraw, ASheetIsTheSameHoweverManySheetsFollowIt) {
   for (const SetChoices& choices : {kEveryChoice, SetChoices{true, false, true}, kNoChoice}) {
-    const ClassSetSettings settings = FreeRange(Operation::Either, kCarryMixed, 1, 20);
+    const ClassSetSettings settings = FreeRange(Operation::Either, CarryRule::Mixed, 1, 20);
     const ClassSetResult three = MakeClassSet(RequestOf(settings, choices, 3, 99));
     const ClassSetResult twelve = MakeClassSet(RequestOf(settings, choices, 12, 99));
     ASSERT_TRUE(three.Made() && twelve.Made());
@@ -203,8 +208,8 @@ TEST(ClassSetDraw, ASheetIsTheSameHoweverManySheetsFollowIt) {
 
 // Each count must come near its share; the draws are seeded, so the bounds are checked once.
 TEST(ClassSetDraw, EveryProblemIsEquallyLikelyAndSoIsEachOrder) {
-  const ClassSetResult small =
-      MakeClassSet(RequestOf(FreeRange(Operation::Addition, kCarryMixed, 0, 2), kNoChoice, 400));
+  const ClassSetResult small = MakeClassSet(
+      RequestOf(FreeRange(Operation::Addition, CarryRule::Mixed, 0, 2), kNoChoice, 400));
   std::map<std::pair<Long, Long>, int> orders;
   std::map<ProblemKey, int> problems;
   for (const Problem& p : ProblemsInOrder(small.set)) {
@@ -218,16 +223,16 @@ TEST(ClassSetDraw, EveryProblemIsEquallyLikelyAndSoIsEachOrder) {
 
   // Over 0 .. 299 the pool is drawn as a press draws, which meets 7 + 7 once for every two
   // meetings of 3 + 7; still, 300 of the 45150 problems are a + a.
-  const ClassSetResult large =
-      MakeClassSet(RequestOf(FreeRange(Operation::Addition, kCarryMixed, 0, 299), kNoChoice, 1000));
+  const ClassSetResult large = MakeClassSet(
+      RequestOf(FreeRange(Operation::Addition, CarryRule::Mixed, 0, 299), kNoChoice, 1000));
   int doubles = 0;
   for (const Problem& p : ProblemsInOrder(large.set)) doubles += p.a == p.b;
   EXPECT_NEAR(doubles, 15000.0 * 300 / 45150, 30);
 }
 
 TEST(ClassSetDraw, ALargeSetUnderEverydaySettingsHoldsNoProblemTwice) {
-  const ClassSetResult result =
-      MakeClassSet(RequestOf(DigitPair(Operation::Either, 6, kCarryRequired), kEveryChoice, 1000));
+  const ClassSetResult result = MakeClassSet(
+      RequestOf(DigitPair(Operation::Either, 6, CarryRule::Required), kEveryChoice, 1000));
   ASSERT_TRUE(result.Made());
   const std::vector<Problem> problems = ProblemsInOrder(result.set);
   EXPECT_EQ(KeysOf(problems).size(), 15000u);
@@ -282,13 +287,14 @@ TEST(ClassSetRefusal, SaysWhy) {
           RequestOf(DigitPair(Operation::Subtraction, 1), kEveryChoice, 1),
           ClassSetResult::Outcome::InvalidRequest,
           {RequestFault::Kind::Settings, {SettingsFault::Kind::ShorterNumberFirst, 1, 0}, 0, 0}},
-      RefusalCase{"nominal_settings_without_any_problem",
-                  RequestOf(FreeRange(Operation::Addition, kCarryRequired, 10, 14), kNoChoice, 1),
-                  ClassSetResult::Outcome::NoProblemFits,
-                  {}},
+      RefusalCase{
+          "nominal_settings_without_any_problem",
+          RequestOf(FreeRange(Operation::Addition, CarryRule::Required, 10, 14), kNoChoice, 1),
+          ClassSetResult::Outcome::NoProblemFits,
+          {}},
       RefusalCase{
           "nominal_only_trivial_problems",
-          RequestOf(FreeRange(Operation::Multiplication, kCarryMixed, 0, 1), kEveryChoice, 1),
+          RequestOf(FreeRange(Operation::Multiplication, CarryRule::Mixed, 0, 1), kEveryChoice, 1),
           ClassSetResult::Outcome::NoProblemFits,
           {}}};
   for (const RefusalCase& c : cases) {

@@ -25,10 +25,10 @@ ClassSetSettings WithProblems(ClassSetSettings s, int problems) {
 
 TEST(ClassSetSettingsCheck, RefusesWhatNoDialogApplies) {
   const SettingsCase cases[] = {
-      SettingsCase{"nominal_free_range", FreeRange(Operation::Addition, kCarryRequired, 0, 9999),
-                   std::nullopt},
+      SettingsCase{"nominal_free_range",
+                   FreeRange(Operation::Addition, CarryRule::Required, 0, 9999), std::nullopt},
       SettingsCase{"nominal_mixed_on_12_problems",
-                   FreeRange(Operation::Either, kCarryNone, 1, 9, 12), std::nullopt},
+                   FreeRange(Operation::Either, CarryRule::None, 1, 9, 12), std::nullopt},
       SettingsCase{"nominal_digit_pairs_ignore_the_free_range",
                    [] {
                      ClassSetSettings s = DigitPair(Operation::Division, 9);
@@ -38,13 +38,13 @@ TEST(ClassSetSettingsCheck, RefusesWhatNoDialogApplies) {
                    }(),
                    std::nullopt},
       SettingsCase{"robustness_mixed_on_a_column_sheet",
-                   FreeRange(Operation::Either, kCarryMixed, 1, 9, 15, SheetKind::Column),
+                   FreeRange(Operation::Either, CarryRule::Mixed, 1, 9, 15, SheetKind::Column),
                    SettingsFault{Fault::MixedOnColumnSheet}},
       SettingsCase{"robustness_12_problems_on_a_column_sheet",
-                   FreeRange(Operation::Addition, kCarryMixed, 1, 9, 12, SheetKind::Column),
+                   FreeRange(Operation::Addition, CarryRule::Mixed, 1, 9, 12, SheetKind::Column),
                    SettingsFault{Fault::ColumnProblemsPerSheet}},
       SettingsCase{"robustness_10_problems",
-                   WithProblems(FreeRange(Operation::Addition, kCarryMixed, 1, 9), 10),
+                   WithProblems(FreeRange(Operation::Addition, CarryRule::Mixed, 1, 9), 10),
                    SettingsFault{Fault::ProblemsPerSheet, 10}},
       SettingsCase{"robustness_subtraction_one_digit_minus_two",
                    DigitPair(Operation::Subtraction, 1),
@@ -54,23 +54,24 @@ TEST(ClassSetSettingsCheck, RefusesWhatNoDialogApplies) {
       SettingsCase{"robustness_division_three_digits_by_four", DigitPair(Operation::Division, 7),
                    SettingsFault{Fault::ShorterNumberFirst, 7}},
       SettingsCase{"robustness_column_division_four_by_four",
-                   DigitPair(Operation::Division, 9, kCarryMixed, SheetKind::Column),
+                   DigitPair(Operation::Division, 9, CarryRule::Mixed, SheetKind::Column),
                    SettingsFault{Fault::ColumnDivisorTooLong, 9}},
       SettingsCase{"robustness_range_mode_10", DigitPair(Operation::Addition, 10),
                    SettingsFault{Fault::RangeModeUnknown, 10}},
       SettingsCase{"robustness_minimum_above_maximum",
-                   FreeRange(Operation::Addition, kCarryMixed, 10, 9),
+                   FreeRange(Operation::Addition, CarryRule::Mixed, 10, 9),
                    SettingsFault{Fault::MinimumAboveMaximum, 10, 9}},
       SettingsCase{"robustness_negative_minimum",
-                   FreeRange(Operation::Addition, kCarryMixed, -1, 9),
+                   FreeRange(Operation::Addition, CarryRule::Mixed, -1, 9),
                    SettingsFault{Fault::BoundOutside, -1}},
       SettingsCase{"robustness_five_digit_maximum",
-                   FreeRange(Operation::Addition, kCarryMixed, 1, 10000),
+                   FreeRange(Operation::Addition, CarryRule::Mixed, 1, 10000),
                    SettingsFault{Fault::BoundOutside, 10000}},
-      SettingsCase{"robustness_carry_rule_4", FreeRange(Operation::Addition, 4, 1, 9),
+      SettingsCase{"robustness_carry_rule_4",
+                   FreeRange(Operation::Addition, CarryRuleOfCode(4), 1, 9),
                    SettingsFault{Fault::CarryRuleUnknown, 4}},
       SettingsCase{"robustness_multiplication_with_a_carry_rule",
-                   FreeRange(Operation::Multiplication, kCarryNone, 1, 9),
+                   FreeRange(Operation::Multiplication, CarryRule::None, 1, 9),
                    SettingsFault{Fault::CarryRuleWithoutCarry}}};
   for (const SettingsCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,7 +89,7 @@ TEST(ClassSetSettingsOfState, ReadTheCodesThatApplyWrote) {
   state.RangeSpan = 46;
   state.ProblemLimit = 12;
   state.PrintTitle = u"たし算とひき算";
-  ClassSetSettings want = FreeRange(Operation::Either, kCarryNone, 5, 50, 12);
+  ClassSetSettings want = FreeRange(Operation::Either, CarryRule::None, 5, 50, 12);
   want.title = u"たし算とひき算";
   EXPECT_EQ(ClassSetSettingsOf(state, SheetKind::Normal), want);
 

@@ -297,17 +297,20 @@ TEST(NormalSetPageRemainders, ARemainderFollowsItsAnswerAndTheCheckLineStandsUnd
 TEST(ColumnSetPage, StandsEachProblemWhereItsWorkGoesTheOperandsLevelAndTheOnesInLine) {
   const ColumnCase cases[] = {
       ColumnCase{"nominal_three_digit_additions_with_carries",
-                 DigitPair(Operation::Addition, 6, kCarryRequired, SheetKind::Column), true},
+                 DigitPair(Operation::Addition, 6, CarryRule::Required, SheetKind::Column), true},
       ColumnCase{"nominal_four_digits_minus_three_with_borrows",
-                 DigitPair(Operation::Subtraction, 8, kCarryRequired, SheetKind::Column), true},
+                 DigitPair(Operation::Subtraction, 8, CarryRule::Required, SheetKind::Column),
+                 true},
       ColumnCase{"nominal_three_digits_times_two_whose_work_takes_smaller_cells",
-                 DigitPair(Operation::Multiplication, 5, kCarryMixed, SheetKind::Column), false},
+                 DigitPair(Operation::Multiplication, 5, CarryRule::Mixed, SheetKind::Column),
+                 false},
       ColumnCase{"nominal_three_digits_by_two_whose_work_takes_smaller_cells",
-                 DigitPair(Operation::Division, 5, kCarryMixed, SheetKind::Column), false},
+                 DigitPair(Operation::Division, 5, CarryRule::Mixed, SheetKind::Column), false},
       ColumnCase{"edge_four_digits_times_four",
-                 DigitPair(Operation::Multiplication, 9, kCarryMixed, SheetKind::Column), false},
+                 DigitPair(Operation::Multiplication, 9, CarryRule::Mixed, SheetKind::Column),
+                 false},
       ColumnCase{"edge_four_digits_by_one_with_the_longest_work",
-                 FreeRange(Operation::Division, kCarryMixed, 1, 9999, 15, SheetKind::Column),
+                 FreeRange(Operation::Division, CarryRule::Mixed, 1, 9999, 15, SheetKind::Column),
                  false}};
   for (const ColumnCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -501,7 +504,7 @@ ClassSet NamedSet(const ClassSetSettings& settings, std::vector<std::u16string> 
 }
 
 TEST(ClassSetDocumentPages, EachPageCarriesItsSheetsNameCodeAndTheAnswersInOneFace) {
-  ClassSetSettings settings = DigitPair(Operation::Addition, 3, kCarryRequired);
+  ClassSetSettings settings = DigitPair(Operation::Addition, 3, CarryRule::Required);
   settings.title = u"たし算";
   const ClassSet set = NamedSet(settings, {u"青木", u"石井", u"上田"});
   for (const ColumnAnswerForm form : {ColumnAnswerForm::Worked, ColumnAnswerForm::OneLine}) {
@@ -532,8 +535,8 @@ TEST(ClassSetDocumentPages, EachPageCarriesItsSheetsNameCodeAndTheAnswersInOneFa
 }
 
 TEST(ClassSetDocumentPages, AColumnSetsAnswersAreWorkedOrOneLineAsAsked) {
-  const ClassSet set =
-      NamedSet(DigitPair(Operation::Multiplication, 5, kCarryMixed, SheetKind::Column), {u"青木"});
+  const ClassSet set = NamedSet(
+      DigitPair(Operation::Multiplication, 5, CarryRule::Mixed, SheetKind::Column), {u"青木"});
   FixedPitchWidths widths;
   const SetSheet& sheet = set.sheets.front();
   const Page worked = LayOutSetPage(
@@ -551,8 +554,9 @@ TEST(ClassSetDocumentPages, AColumnSetsAnswersAreWorkedOrOneLineAsAsked) {
 }
 
 TEST(ClassSetDocumentPages, ComeInTheOrderAskedEachAsItsSheetAndSideLayOut) {
-  const ClassSet set = NamedSet(DigitPair(Operation::Division, 5, kCarryMixed, SheetKind::Column),
-                                {u"青木", u"石井", u"上田", u"江藤"});
+  const ClassSet set =
+      NamedSet(DigitPair(Operation::Division, 5, CarryRule::Mixed, SheetKind::Column),
+               {u"青木", u"石井", u"上田", u"江藤"});
   FixedPitchWidths widths;
   for (const AnswerOrder order :
        {AnswerOrder::AfterAllSheets, AnswerOrder::AfterEachSheet, AnswerOrder::None}) {
@@ -570,7 +574,7 @@ TEST(ClassSetDocumentPages, ComeInTheOrderAskedEachAsItsSheetAndSideLayOut) {
 
 // A code remakes its sheet: the very same pages, but for the name, which codes do not carry.
 TEST(ClassSetDocumentPages, ASheetRemadeFromItsCodeHasTheSamePages) {
-  ClassSetSettings settings = FreeRange(Operation::Either, kCarryMixed, 1, 40);
+  ClassSetSettings settings = FreeRange(Operation::Either, CarryRule::Mixed, 1, 40);
   settings.title = u"たし算とひき算";
   const ClassSetResult made = MakeClassSet(RequestOf(settings, kEveryChoice, 12, 99));
   ASSERT_TRUE(made.Made());

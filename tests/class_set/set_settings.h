@@ -10,22 +10,24 @@
 
 namespace tavimo {
 
-inline ClassSetSettings FreeRange(Operation operation, int carryMode, int minimum, int maximum,
-                                  int problemsPerSheet = 15, SheetKind kind = SheetKind::Normal) {
+inline ClassSetSettings FreeRange(Operation operation, CarryRule carryRule, int minimum,
+                                  int maximum, int problemsPerSheet = 15,
+                                  SheetKind kind = SheetKind::Normal) {
   ClassSetSettings s;
   s.kind = kind;
   s.operation = operation;
   s.rangeMode = kRangeFree;
   s.minimum = minimum;
   s.maximum = maximum;
-  s.carryMode = carryMode;
+  s.carryRule = carryRule;
   s.problemsPerSheet = problemsPerSheet;
   return s;
 }
 
-inline ClassSetSettings DigitPair(Operation operation, int rangeMode, int carryMode = kCarryMixed,
+inline ClassSetSettings DigitPair(Operation operation, int rangeMode,
+                                  CarryRule carryRule = CarryRule::Mixed,
                                   SheetKind kind = SheetKind::Normal) {
-  ClassSetSettings s = FreeRange(operation, carryMode, 1, 9, 15, kind);
+  ClassSetSettings s = FreeRange(operation, carryRule, 1, 9, 15, kind);
   s.rangeMode = rangeMode;
   return s;
 }
@@ -53,8 +55,7 @@ inline std::set<ProblemKey> AllowedProblemsOneByOne(const ClassSetSettings& sett
     const OperandRanges ranges = RangesOf(DrawingStateOf(settings, operation));
     for (Long a = ranges.a.bound; a < ranges.a.bound + ranges.a.count; ++a) {
       for (Long b = ranges.b.bound; b < ranges.b.bound + ranges.b.count; ++b) {
-        if (!PairPasses(CodeOf(operation), static_cast<Integer>(settings.carryMode), a, b,
-                        DrawRulesOf(settings))) {
+        if (!PairPasses(operation, settings.carryRule, a, b, DrawRulesOf(settings))) {
           continue;
         }
         if (withoutTrivial && IsTrivialProblem({operation, a, b})) continue;

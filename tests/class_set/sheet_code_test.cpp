@@ -24,21 +24,21 @@ struct FieldsCase {
 TEST(ClassSetCodeFields, ComeBackFromTheCode) {
   const FieldsCase cases[] = {
       FieldsCase{"nominal_everyday_sheet",
-                 {DigitPair(Operation::Addition, 3, kCarryRequired), kEveryChoice, 4711, 17}},
+                 {DigitPair(Operation::Addition, 3, CarryRule::Required), kEveryChoice, 4711, 17}},
       FieldsCase{"nominal_mixed_on_12_problems",
-                 {FreeRange(Operation::Either, kCarryNone, 5, 80, 12),
+                 {FreeRange(Operation::Either, CarryRule::None, 5, 80, 12),
                   SetChoices{true, false, false}, 1, 2}},
-      FieldsCase{
-          "nominal_column_division",
-          {DigitPair(Operation::Division, 8, kCarryMixed, SheetKind::Column), kNoChoice, 0, 1}},
+      FieldsCase{"nominal_column_division",
+                 {DigitPair(Operation::Division, 8, CarryRule::Mixed, SheetKind::Column), kNoChoice,
+                  0, 1}},
       FieldsCase{"edge_first_seed_place_and_range",
-                 {FreeRange(Operation::Addition, kCarryMixed, 0, 0), kNoChoice, 0, 1}},
-      FieldsCase{
-          "edge_last_seed_place_and_range",
-          {FreeRange(Operation::Multiplication, kCarryMixed, 9999, 9999, 15, SheetKind::Column),
-           kEveryChoice, kSeedCount - 1, kMaxSheets}},
+                 {FreeRange(Operation::Addition, CarryRule::Mixed, 0, 0), kNoChoice, 0, 1}},
+      FieldsCase{"edge_last_seed_place_and_range",
+                 {FreeRange(Operation::Multiplication, CarryRule::Mixed, 9999, 9999, 15,
+                            SheetKind::Column),
+                  kEveryChoice, kSeedCount - 1, kMaxSheets}},
       FieldsCase{"edge_widest_free_range",
-                 {FreeRange(Operation::Subtraction, kCarryRequired, 0, 9999), kTrivialAllowed,
+                 {FreeRange(Operation::Subtraction, CarryRule::Required, 0, 9999), kTrivialAllowed,
                   kSeedCount / 2, 500}},
       FieldsCase{"edge_last_digit_pair",
                  {DigitPair(Operation::Multiplication, 9), SetChoices{false, true, false}, 77,
@@ -64,19 +64,58 @@ TEST(ClassSetCodeFields, ComeBackFromTheCode) {
   }
 }
 
+// Choices beyond the settings make the code two symbols longer; the fourteen stay as they were.
+TEST(ClassSetCodes, CarryTheProblemChoicesInTwoSymbolsMore) {
+  ClassSetSettings settings = DigitPair(Operation::Division, 2);
+  settings.problemChoices.remainder = RemainderRule::Every;
+  settings.problemChoices.checkLine = true;
+  settings.problemChoices.types = {ProblemType::QuotientZero};
+  const SheetCodeFields want{settings, kEveryChoice, kSeedCount - 1, kMaxSheets};
+  const std::string code = SheetCode(want);
+  ASSERT_EQ(code.size(), kLongSheetCodeSymbols + 3) << code;
+  const ReadSheetCodeResult read = ReadSheetCode(code);
+  ASSERT_TRUE(read.fields) << code;
+  EXPECT_EQ(read.fields->settings, want.settings);
+  EXPECT_EQ(read.fields->seed, want.seed);
+  EXPECT_EQ(read.fields->place, want.place);
+
+  SheetCodeFields exact = want;
+  exact.settings.problemChoices = {};
+  const std::string shortCode = SheetCode(exact);
+  EXPECT_EQ(shortCode.size(), kSheetCodeSymbols + 3);
+  EXPECT_EQ(ReadSheetCode(shortCode).fields->settings, exact.settings);
+
+  // Two more symbols naming a remainder on an addition sheet, or no choice at all, name no sheet.
+  const std::vector<int> addition =
+      ReadCodeSymbols(SheetCode({DigitPair(Operation::Addition, 3), kEveryChoice, 5, 1}),
+                      kSheetCodeSymbols - 1)
+          .data;
+  for (int choice : {1, 0}) {
+    SCOPED_TRACE(choice);
+    std::vector<int> longer = addition;
+    longer.push_back(0);
+    longer.push_back(choice);
+    EXPECT_EQ(ReadSheetCode(WriteCodeSymbols(longer)).fault.kind, CodeFault::Kind::NamesNoSheet);
+  }
+
+  SheetCodeFields bounded = want;
+  bounded.settings.problemChoices.answer = NumberBounds{0, 100};
+  EXPECT_THROW(SheetCode(bounded), std::invalid_argument);
+}
+
 // Sets whose every sheet is drawn again from its code: without repeats in the set (each sheet
 // follows from the ones before), on sheets alone, and a set that ran out and repeats.
 TEST(ClassSetCodes, RemakeEverySheetOfASetAndNoOtherSetSharesOne) {
   ClassSetRequest repeating =
-      RequestOf(FreeRange(Operation::Addition, kCarryNone, 0, 5), kEveryChoice, 4, 3);
+      RequestOf(FreeRange(Operation::Addition, CarryRule::None, 0, 5), kEveryChoice, 4, 3);
   repeating.allowRepeats = true;
   ClassSetRequest named = RequestOf(DigitPair(Operation::Subtraction, 5), kEveryChoice, 1, 12);
   named.names = {u"一", u"二"};
   named.settings.title = u"ひき算";
   const ClassSetRequest requests[] = {
-      RequestOf(FreeRange(Operation::Either, kCarryMixed, 1, 30), kEveryChoice, 40, 8),
-      RequestOf(FreeRange(Operation::Either, kCarryMixed, 1, 30), kEveryChoice, 40, 9),
-      RequestOf(DigitPair(Operation::Division, 5, kCarryMixed, SheetKind::Column),
+      RequestOf(FreeRange(Operation::Either, CarryRule::Mixed, 1, 30), kEveryChoice, 40, 8),
+      RequestOf(FreeRange(Operation::Either, CarryRule::Mixed, 1, 30), kEveryChoice, 40, 9),
+      RequestOf(DigitPair(Operation::Division, 5, CarryRule::Mixed, SheetKind::Column),
                 SetChoices{true, false, true}, 25, 8),
       RequestOf(DigitPair(Operation::Multiplication, 2), kNoChoice, 25, 8),
       repeating,

@@ -15,7 +15,7 @@ ParsedMakeOptions Parse(const std::vector<std::string_view>& arguments) {
   return ParseMakeOptions(arguments);
 }
 
-ClassSetSettings Settings(SheetKind kind, Operation operation, int rangeMode, int carryMode,
+ClassSetSettings Settings(SheetKind kind, Operation operation, int rangeMode, CarryRule carryRule,
                           int problems = 15, int minimum = 1, int maximum = 9,
                           std::u16string title = u"") {
   ClassSetSettings s;
@@ -24,7 +24,7 @@ ClassSetSettings Settings(SheetKind kind, Operation operation, int rangeMode, in
   s.rangeMode = rangeMode;
   s.minimum = minimum;
   s.maximum = maximum;
-  s.carryMode = carryMode;
+  s.carryRule = carryRule;
   s.problemsPerSheet = problems;
   s.title = std::move(title);
   return s;
@@ -53,27 +53,28 @@ TEST(MakeOptionsRead, AsTheDialogWouldSetThem) {
   const OptionsCase cases[] = {
       OptionsCase{"nominal_defaults_two_digit_additions_on_one_sheet",
                   {"-o", "set.pdf"},
-                  Settings(kNormal, Operation::Addition, 3, kCarryMixed)},
-      OptionsCase{"nominal_the_example_of_the_help",
-                  {"--op", "add", "--digits", "2-2", "--carry", "some", "--title", "たし算",
-                   "--names", "names.txt", "-o", "class.pdf"},
-                  Settings(kNormal, Operation::Addition, 3, kCarryRequired, 15, 1, 9, u"たし算"),
-                  1,
-                  "names.txt",
-                  "",
-                  PaperSize::A4,
-                  AnswerOrder::AfterAllSheets,
-                  false,
-                  "class.pdf"},
+                  Settings(kNormal, Operation::Addition, 3, CarryRule::Mixed)},
+      OptionsCase{
+          "nominal_the_example_of_the_help",
+          {"--op", "add", "--digits", "2-2", "--carry", "some", "--title", "たし算", "--names",
+           "names.txt", "-o", "class.pdf"},
+          Settings(kNormal, Operation::Addition, 3, CarryRule::Required, 15, 1, 9, u"たし算"),
+          1,
+          "names.txt",
+          "",
+          PaperSize::A4,
+          AnswerOrder::AfterAllSheets,
+          false,
+          "class.pdf"},
       OptionsCase{"nominal_mixed_free_range_on_twelve_without_carries",
                   {"--op", "mixed", "--min", "0", "--max", "20", "--carry", "none", "--problems",
                    "12", "--sheets", "40", "-o", "set.pdf"},
-                  Settings(kNormal, Operation::Either, kRangeFree, kCarryNone, 12, 0, 20),
+                  Settings(kNormal, Operation::Either, kRangeFree, CarryRule::None, 12, 0, 20),
                   40},
       OptionsCase{"nominal_column_division_on_b5_each_sheet_with_its_answers",
                   {"--kind", "column", "--op", "div", "--digits", "3-2", "--paper", "b5",
                    "--answers", "each", "-o", "set.pdf"},
-                  Settings(kColumn, Operation::Division, 5, kCarryMixed),
+                  Settings(kColumn, Operation::Division, 5, CarryRule::Mixed),
                   1,
                   "",
                   "",
@@ -82,7 +83,7 @@ TEST(MakeOptionsRead, AsTheDialogWouldSetThem) {
       OptionsCase{
           "nominal_json_to_standard_output",
           {"--op", "mul", "--digits", "4-4", "--sheets", "1000", "--json", "--answers", "none"},
-          Settings(kNormal, Operation::Multiplication, 9, kCarryMixed),
+          Settings(kNormal, Operation::Multiplication, 9, CarryRule::Mixed),
           1000,
           "",
           "",
@@ -90,23 +91,25 @@ TEST(MakeOptionsRead, AsTheDialogWouldSetThem) {
           AnswerOrder::None,
           true,
           ""},
-      OptionsCase{"nominal_a_code_with_a_title_of_its_own",
-                  {"--code", "k7am-4xrt-2pwh-9c", "--title", "ふくしゅう", "-o", "one.pdf"},
-                  Settings(kNormal, Operation::Addition, 3, kCarryMixed, 15, 1, 9, u"ふくしゅう"),
-                  1,
-                  "",
-                  "k7am-4xrt-2pwh-9c",
-                  PaperSize::A4,
-                  AnswerOrder::AfterAllSheets,
-                  false,
-                  "one.pdf"},
-      OptionsCase{"edge_widest_free_range",
-                  {"--op", "sub", "--min", "0", "--max", "9999", "-o", "set.pdf"},
-                  Settings(kNormal, Operation::Subtraction, kRangeFree, kCarryMixed, 15, 0, 9999)},
+      OptionsCase{
+          "nominal_a_code_with_a_title_of_its_own",
+          {"--code", "k7am-4xrt-2pwh-9c", "--title", "ふくしゅう", "-o", "one.pdf"},
+          Settings(kNormal, Operation::Addition, 3, CarryRule::Mixed, 15, 1, 9, u"ふくしゅう"),
+          1,
+          "",
+          "k7am-4xrt-2pwh-9c",
+          PaperSize::A4,
+          AnswerOrder::AfterAllSheets,
+          false,
+          "one.pdf"},
+      OptionsCase{
+          "edge_widest_free_range",
+          {"--op", "sub", "--min", "0", "--max", "9999", "-o", "set.pdf"},
+          Settings(kNormal, Operation::Subtraction, kRangeFree, CarryRule::Mixed, 15, 0, 9999)},
       // Thirty characters as a person counts them, each two UTF-16 units.
       OptionsCase{"edge_longest_title_counted_in_characters",
                   {"--title", kThirtyAstral, "-o", "set.pdf"},
-                  Settings(kNormal, Operation::Addition, 3, kCarryMixed, 15, 1, 9,
+                  Settings(kNormal, Operation::Addition, 3, CarryRule::Mixed, 15, 1, 9,
                            FromUtf8(kThirtyAstral))}};
   for (const OptionsCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,6 +125,27 @@ TEST(MakeOptionsRead, AsTheDialogWouldSetThem) {
     EXPECT_EQ(o.json, c.json);
     EXPECT_EQ(o.output, c.output);
   }
+}
+
+TEST(MakeOptionsRead, RemaindersAndCheckLinesOfDivision) {
+  const struct {
+    const char* remainder;
+    RemainderRule rule;
+  } cases[] = {{"none", RemainderRule::None},
+               {"some", RemainderRule::Every},
+               {"mixed", RemainderRule::Mixed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.remainder);
+    const ParsedMakeOptions parsed =
+        Parse({"--op", "div", "--digits", "2-1", "--remainder", c.remainder, "-o", "a.pdf"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->request.settings.problemChoices.remainder, c.rule);
+    EXPECT_FALSE(parsed.options->request.settings.problemChoices.checkLine);
+  }
+  const ParsedMakeOptions checked = Parse({"--op", "div", "--check-line", "-o", "a.pdf"});
+  ASSERT_TRUE(checked.options) << checked.error;
+  EXPECT_TRUE(checked.options->request.settings.problemChoices.checkLine);
+  EXPECT_EQ(checked.options->request.settings.problemChoices.remainder, RemainderRule::None);
 }
 
 TEST(MakeOptionsFlags, TurnOffTheChoicesAndSetTheSeed) {
@@ -194,6 +218,18 @@ TEST(MakeOptionsRefused, SayWhichOptionAndWhy) {
       BadOptionsCase{"robustness_sheets_and_names",
                      {"--sheets", "3", "--names", "a.txt"},
                      "--sheets and --names do not go together"},
+      BadOptionsCase{"robustness_remainder_word",
+                     {"--op", "div", "--remainder", "yes"},
+                     "--remainder is one of none, some, mixed, not 'yes'"},
+      BadOptionsCase{"robustness_remainder_for_addition",
+                     {"--remainder", "some", "-o", "a.pdf"},
+                     "--remainder is for div"},
+      BadOptionsCase{"robustness_check_line_for_multiplication",
+                     {"--op", "mul", "--check-line", "-o", "a.pdf"},
+                     "--check-line is for div"},
+      BadOptionsCase{"robustness_remainder_beside_a_code",
+                     {"--code", "k7am-4xrt-2pwh-9c", "--remainder", "some", "-o", "a.pdf"},
+                     "leave out --remainder"},
       BadOptionsCase{"robustness_carry_for_multiplication",
                      {"--op", "mul", "--carry", "none"},
                      "--carry is for add, sub and mixed"},

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/carry_rule.h"
 #include "core/pair_rules.h"
 #include "support/applied_settings.h"
 
@@ -31,27 +32,43 @@ bool BorrowsSomewhere(Long a, Long b) {
   return AnyPlace(a, b, [](int x, int y) { return x < y; });
 }
 
+// What a division leaves, as the remainder rules say it.
+bool LeavesAsAsked(RemainderRule rule, Long a, Long b) {
+  switch (rule) {
+    case RemainderRule::None:
+      return a % b == 0;
+    case RemainderRule::Every:
+      return a % b != 0 && b < a;
+    case RemainderRule::Mixed:
+      return a % b == 0 || b < a;
+  }
+  return false;
+}
+
 // The rules, pair by pair.
-bool Passes(const WorksheetState& s, Long a, Long b, bool shortDivisor) {
-  const bool carryRule = s.CarryMode > kCarryMixed;
+bool Passes(const WorksheetState& s, Long a, Long b, bool shortDivisor,
+            RemainderRule remainder = RemainderRule::None) {
+  const CarryRule rule = CarryRuleOfCode(s.CarryMode);
+  const bool carryRule = rule != CarryRule::Mixed;
   switch (s.OpKind) {
     case kOpAdd:
-      return !carryRule || MeetsCarryMode(s.CarryMode, CarriesSomewhere(a, b));
+      return !carryRule || MeetsCarryRule(rule, CarriesSomewhere(a, b));
     case kOpSubtract:
-      return a >= b && (!carryRule || MeetsCarryMode(s.CarryMode, BorrowsSomewhere(a, b)));
+      return a >= b && (!carryRule || MeetsCarryRule(rule, BorrowsSomewhere(a, b)));
     case kOpMultiply:
       return true;
     default:
-      return b != 0 && a % b == 0 && (!shortDivisor || b <= 999);
+      return b != 0 && LeavesAsAsked(remainder, a, b) && (!shortDivisor || b <= 999);
   }
 }
 
-std::set<std::pair<Long, Long>> AllPassingPairs(const WorksheetState& s, bool shortDivisor) {
+std::set<std::pair<Long, Long>> AllPassingPairs(const WorksheetState& s, bool shortDivisor,
+                                                RemainderRule remainder = RemainderRule::None) {
   const OperandRanges ranges = RangesOf(s);
   std::set<std::pair<Long, Long>> pairs;
   for (Long a = ranges.a.bound; a < ranges.a.bound + ranges.a.count; ++a) {
     for (Long b = ranges.b.bound; b < ranges.b.bound + ranges.b.count; ++b) {
-      if (Passes(s, a, b, shortDivisor)) pairs.insert({a, b});
+      if (Passes(s, a, b, shortDivisor, remainder)) pairs.insert({a, b});
     }
   }
   return pairs;
@@ -105,11 +122,14 @@ TEST(ExactDraw, AgreesWithEveryPairTestedOneByOneOnRandomSettings) {
     const auto opKind = static_cast<Integer>(std::uniform_int_distribution<int>(1, 4)(pick));
     const auto carryMode = static_cast<Integer>(std::uniform_int_distribution<int>(1, 3)(pick));
     const bool shortDivisor = pick() % 2 == 0;
+    const auto remainder =
+        opKind == kOpDivide ? static_cast<RemainderRule>(pick() % 3) : RemainderRule::None;
     WorksheetState s = AppliedSettings(opKind, carryMode, kRangeFree, low, span);
-    const auto passing = AllPassingPairs(s, shortDivisor);
-    const DrawRules rules{.divisorAtMostThreeDigits = shortDivisor};
+    const auto passing = AllPassingPairs(s, shortDivisor, remainder);
+    const DrawRules rules{.divisorAtMostThreeDigits = shortDivisor, .remainder = remainder};
     SCOPED_TRACE("op " + std::to_string(opKind) + " carry " + std::to_string(carryMode) +
-                 " range " + std::to_string(low) + "+" + std::to_string(span));
+                 " remainder " + std::to_string(static_cast<int>(remainder)) + " range " +
+                 std::to_string(low) + "+" + std::to_string(span));
     ASSERT_EQ(CountPassingPairs(s, rules), static_cast<std::int64_t>(passing.size()));
     ASSERT_EQ(AnyPairPasses(s, rules), !passing.empty());
     std::vector<std::pair<Long, Long>> visited;

@@ -28,20 +28,20 @@ struct SummaryCase {
 TEST(ClassSetSummary, SaysTheSettingsInTheDialogsWords) {
   const SummaryCase cases[] = {
       SummaryCase{"nominal_addition_with_carrying",
-                  DigitPair(Operation::Addition, 3, kCarryRequired),
+                  DigitPair(Operation::Addition, 3, CarryRule::Required),
                   u"計算：足し算　数：2桁－2桁\n繰り上がり：有り（1カ所以上）　1枚に15問"},
       SummaryCase{"nominal_subtraction_borrows_in_a_free_range",
-                  FreeRange(Operation::Subtraction, kCarryNone, 10, 99, 12),
+                  FreeRange(Operation::Subtraction, CarryRule::None, 10, 99, 12),
                   u"計算：引き算　数：10～99\n繰り下がり：無し　1枚に12問"},
       SummaryCase{"nominal_mixed_carries_and_borrows",
-                  FreeRange(Operation::Either, kCarryMixed, 0, 20),
+                  FreeRange(Operation::Either, CarryRule::Mixed, 0, 20),
                   u"計算：足し引き（ランダム）　数：0～20\n繰り上がり・繰り下がり：混ぜる　"
                   u"1枚に15問"},
       SummaryCase{"nominal_multiplication_has_no_carry_rule",
                   DigitPair(Operation::Multiplication, 2),
                   u"計算：掛け算　数：2桁－1桁\n1枚に15問"},
       SummaryCase{"nominal_column_division",
-                  DigitPair(Operation::Division, 8, kCarryMixed, SheetKind::Column),
+                  DigitPair(Operation::Division, 8, CarryRule::Mixed, SheetKind::Column),
                   u"計算：割り算　数：4桁－3桁\n1枚に15問"}};
   for (const SummaryCase& c : cases) {
     SCOPED_TRACE(c.name);
