@@ -4,6 +4,7 @@ target_sources(tavimo_tests PRIVATE
   core/division_answer_test.cpp
   core/exact_draw_test.cpp
   core/operand_rules_test.cpp
+  core/problem_types_test.cpp
   core/sheet_text_test.cpp
   core/utf8_test.cpp
 )
