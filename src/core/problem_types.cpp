@@ -64,22 +64,6 @@ bool HasZeroDigit(Long value) {
 
 }  // namespace
 
-Operation OperationOfType(ProblemType type) {
-  switch (type) {
-    case ProblemType::CarryOnes:
-    case ProblemType::CarryTens:
-    case ProblemType::CarryChain:
-      return Operation::Addition;
-    case ProblemType::BorrowZero:
-      return Operation::Subtraction;
-    case ProblemType::QuotientZero:
-      return Operation::Division;
-    case ProblemType::MultiplierZero:
-      return Operation::Multiplication;
-  }
-  return Operation::Addition;
-}
-
 bool IsOfType(const Problem& p, ProblemType type) {
   if (p.operation != OperationOfType(type)) return false;
   switch (type) {

@@ -8,10 +8,6 @@
 
 namespace tavimo {
 
-// The operation whose problems a type sorts: carries are additions', a borrow across a 0 a
-// subtraction's, a 0 in the quotient a division's, a 0 in the multiplier a multiplication's.
-Operation OperationOfType(ProblemType type);
-
 // Whether a problem is of the type, as a teacher plans practice by it:
 // - CarryOnes: the ones column carries and no other column does;
 // - CarryTens: the tens column carries and no other column does;
