@@ -16,6 +16,8 @@
 #include "ui/class_set_messages.h"
 #include "ui/class_set_summary.h"
 #include "ui/no_problem_fits.h"
+#include "ui/problem_choices_controls.h"
+#include "ui/problem_choices_summary.h"
 
 namespace tavimo {
 
@@ -76,7 +78,10 @@ void ClassSetDialogForm::Load() {
 
 void ClassSetDialogForm::FollowAppliedSettings() {
   const ClassSetSettings settings = ClassSetSettingsOf(application_.State(), kind_);
-  At(dialog::kSettingsSummary).caption = SettingsSummary(settings);
+  std::u16string summary = SettingsSummary(settings);
+  const std::u16string choices = ProblemChoicesSummary(application_.Choices(), settings.operation);
+  if (!choices.empty()) summary += Joined({u"\n", choices});
+  At(dialog::kSettingsSummary).caption = summary;
   std::u16string& title = At(dialog::kTitle).text;
   if (title == appliedTitle_) title = settings.title;
   appliedTitle_ = settings.title;
@@ -135,6 +140,8 @@ void ClassSetDialogForm::OnClick(std::string_view control) {
     if (control == dialog::kReadNames) ReadNamesFile();
   } else if (control == dialog::kChangeSettings) {
     application_.ShowDialog(kind_);
+  } else if (control == problem_choices_form::kOpenButton) {
+    application_.Show(ProblemChoicesName(kind_));
   } else if (control == dialog::kNewProblems) {
     DrawSeed();
     ShowStatus(kNewProblemsDrawn);
@@ -258,6 +265,7 @@ std::optional<ClassSetDialogForm::MadeSet> ClassSetDialogForm::MakeAsAsked() {
   if (At(dialog::kNoAnswers).value) options.answerOrder = AnswerOrder::None;
   const Control* oneLine = Find(dialog::kOneLineAnswers);
   if (oneLine != nullptr && oneLine->value) options.columnAnswers = ColumnAnswerForm::OneLine;
+  options.checkLines = application_.Choices().checkLine;
 
   const std::size_t sheets = set->sheets.size();
   const std::size_t pages = options.answerOrder == AnswerOrder::None ? sheets : 2 * sheets;

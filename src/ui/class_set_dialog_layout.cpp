@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/class_set_dialog_controls.h"
+#include "ui/problem_choices_controls.h"
 
 namespace tavimo {
 
@@ -41,14 +42,19 @@ int SettingsFrame(std::vector<Control>& c, int top) {
   constexpr int kHeight = 960;
   c.push_back(DesignedControl(dialog::kSettingsFrame, ControlKind::Frame, u"問題の設定", "",
                               {kFrameLeft, top, kFrameWidth, kHeight}));
-  // Filled from the settings in force; two lines of them.
+  // Filled from the settings in force: two lines of them, and a third for the choices of
+  // 「問題の種類…」 that are not at their defaults.
   Control summary = DesignedControl(dialog::kSettingsSummary, ControlKind::Label, u"",
-                                    dialog::kSettingsFrame, {240, 270, 5040, 540});
+                                    dialog::kSettingsFrame, {240, 240, 5040, 690});
   summary.font.bold = false;
   summary.captionWritten = true;
   c.push_back(summary);
   c.push_back(Button(dialog::kChangeSettings, u"数の設定…", dialog::kSettingsFrame,
-                     {5400, 300, 1320, 420}));
+                     {5400, 225, 1320, 345}));
+  Control choices = Button(problem_choices_form::kOpenButton, u"問題の種類…",
+                           dialog::kSettingsFrame, {5400, 585, 1320, 345});
+  choices.beyondDesign = true;
+  c.push_back(choices);
   return top + kHeight + kGap;
 }
 
