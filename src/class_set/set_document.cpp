@@ -43,7 +43,8 @@ Page LayOutPage(const ClassSet& set, const SetSheet& sheet, SheetSide side,
   if (InColumns(set, side, options)) {
     PlaceColumnProblems(sheet.problems, worked, answers, body, frame.scale, page);
   } else {
-    PlaceNormalProblems(sheet.problems, answers, body, frame.scale, DigitAdvance(widths), page);
+    PlaceNormalProblems(sheet.problems, answers, body, frame.scale, DigitAdvance(widths), page,
+                        WithCheckLine(options.checkLines));
   }
   return page;
 }

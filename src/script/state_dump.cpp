@@ -99,6 +99,7 @@ void WriteWindow(JsonWriter& json, const Form& form) {
   json.Raw("{");
   bool firstControl = true;
   for (const Control& control : form.Controls()) {
+    if (control.beyondDesign) continue;
     json.Key(control.name, firstControl);
     WriteControl(json, form, control);
   }

@@ -10,6 +10,8 @@
 #include "ui/drill_form_controls.h"
 #include "ui/main_window_controls.h"
 #include "ui/main_window_form.h"
+#include "ui/problem_choices_controls.h"
+#include "ui/problem_choices_form.h"
 #include "ui/settings_dialog_form.h"
 
 namespace tavimo {
@@ -26,6 +28,11 @@ std::string_view SettingsDialogName(SheetKind kind) {
 std::string_view ClassSetDialogName(SheetKind kind) {
   return kind == SheetKind::Normal ? class_set_dialog::kNormalDialog
                                    : class_set_dialog::kColumnDialog;
+}
+
+std::string_view ProblemChoicesName(SheetKind kind) {
+  return kind == SheetKind::Normal ? problem_choices_form::kNormalForm
+                                   : problem_choices_form::kColumnForm;
 }
 
 Application::Application(RandomSource& random, TwipSize screen, PlatformServices services)
@@ -55,6 +62,7 @@ std::unique_ptr<Form> Application::Create(std::string_view name) {
     if (name == MainWindowName(kind)) return std::make_unique<MainWindowForm>(kind, *this);
     if (name == SettingsDialogName(kind)) return std::make_unique<SettingsDialogForm>(kind, *this);
     if (name == ClassSetDialogName(kind)) return std::make_unique<ClassSetDialogForm>(kind, *this);
+    if (name == ProblemChoicesName(kind)) return std::make_unique<ProblemChoicesForm>(kind, *this);
   }
   if (name == drill_form::kForm) return std::make_unique<DrillForm>(*this);
   throw std::logic_error("no window is named " + std::string(name));
@@ -107,6 +115,12 @@ void Application::SettingsApplied(SheetKind kind) {
   if (ClassSetDialogForm* sets = OpenClassSetDialog(kind)) sets->FollowAppliedSettings();
 }
 
+void Application::ProblemChoicesApplied() {
+  for (SheetKind kind : {SheetKind::Normal, SheetKind::Column}) {
+    if (ClassSetDialogForm* sets = OpenClassSetDialog(kind)) sets->FollowAppliedSettings();
+  }
+}
+
 SettingsDialog& Application::Dialog(SheetKind kind) {
   return SettingsDialogOf(kind);
 }
@@ -126,6 +140,8 @@ void Application::CloseDialogAndMainWindow(SheetKind kind) {
     Show(ClassSetDialogName(other));
     if (FindWindow(SettingsDialogName(other)) != nullptr) Show(SettingsDialogName(other));
   }
+  // The choices stay in force; the form that shows them goes with the dialogs of its kind.
+  Discard(ProblemChoicesName(kind));
   for (const auto name : {&ClassSetDialogName, &SettingsDialogName, &MainWindowName}) {
     Discard(name(kind));
     if (Form* taking = FindWindow(name(other))) taking->TakePlaceOf(name(kind));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/problem_choices.h"
 #include "core/random_source.h"
 #include "core/sheet_header.h"
 #include "core/worksheet_state.h"
@@ -60,6 +61,13 @@ class Application final : public SheetKindWindows, public UserActions {
   // The settings dialog of a kind applied its settings: whatever shows them follows.
   void SettingsApplied(SheetKind kind);
 
+  // The choices of 「問題の種類…」 in force for this session, for both kinds of sheet: beside the
+  // state, never in it, so that the state (and its dump) stays what the sheets have always kept.
+  ProblemChoices& Choices() { return choices_; }
+  const ProblemChoices& Choices() const { return choices_; }
+  // 「OK」 in 「問題の種類…」 put new choices in force: whatever shows them follows.
+  void ProblemChoicesApplied();
+
   // SheetKindWindows
   SettingsDialog& Dialog(SheetKind kind) override;
   void ShowDialog(SheetKind kind) override;
@@ -83,6 +91,7 @@ class Application final : public SheetKindWindows, public UserActions {
   TwipSize screen_;
   PlatformServices services_;
   WorksheetState state_;
+  ProblemChoices choices_;
   std::vector<std::unique_ptr<Form>> windows_;
   std::vector<std::unique_ptr<Form>> discarded_;
   std::string front_;
@@ -93,5 +102,6 @@ class Application final : public SheetKindWindows, public UserActions {
 std::string_view MainWindowName(SheetKind kind);
 std::string_view SettingsDialogName(SheetKind kind);
 std::string_view ClassSetDialogName(SheetKind kind);
+std::string_view ProblemChoicesName(SheetKind kind);
 
 }  // namespace tavimo

@@ -13,6 +13,8 @@
 #include "ui/class_set_summary.h"
 #include "ui/drill_form_controls.h"
 #include "ui/no_problem_fits.h"
+#include "ui/problem_choices_controls.h"
+#include "ui/problem_choices_summary.h"
 #include "ui/set_dialog_parts.h"
 
 namespace tavimo {
@@ -45,7 +47,10 @@ void ClassSetDialogForm::Load() {
 
 void ClassSetDialogForm::FollowAppliedSettings() {
   const ClassSetSettings settings = ClassSetSettingsOf(application_.State(), kind_);
-  At(dialog::kSettingsSummary).caption = SettingsSummary(settings);
+  std::u16string summary = SettingsSummary(settings);
+  const std::u16string choices = ProblemChoicesSummary(application_.Choices(), settings.operation);
+  if (!choices.empty()) summary += Joined({u"\n", choices});
+  At(dialog::kSettingsSummary).caption = summary;
   std::u16string& title = At(dialog::kTitle).text;
   if (title == appliedTitle_) title = settings.title;
   appliedTitle_ = settings.title;
@@ -94,6 +99,8 @@ void ClassSetDialogForm::OnClick(std::string_view control) {
     application_.ShowDialog(kind_);
   } else if (control == dialog::kDrills) {
     application_.Show(drill_form::kForm);
+  } else if (control == problem_choices_form::kOpenButton) {
+    application_.Show(ProblemChoicesName(kind_));
   } else if (control == dialog::kNewProblems) {
     seed_ = DrawSetSeed(application_.Random());
     ShowStatus(kNewProblemsDrawn);
@@ -172,7 +179,8 @@ std::optional<SetToSend> ClassSetDialogForm::MakeAsAsked() {
   std::optional<ClassSet> set = remake ? SetOfCode(code) : SetOfSettings();
   if (!set) return std::nullopt;
 
-  const SetPrintOptions options = PrintOptionsAsked(*this);
+  SetPrintOptions options = PrintOptionsAsked(*this);
+  options.checkLines = application_.Choices().checkLine;
   const std::size_t sheets = set->sheets.size();
   const std::size_t pages = options.answerOrder == AnswerOrder::None ? sheets : 2 * sheets;
   SetToSend made;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/class_set_dialog_controls.h"
+#include "ui/problem_choices_controls.h"
 #include "ui/set_dialog_frames.h"
 
 namespace tavimo {
@@ -32,14 +33,19 @@ int SettingsFrame(std::vector<Control>& c, int top) {
   constexpr int kHeight = 960;
   c.push_back(DesignedControl(dialog::kSettingsFrame, ControlKind::Frame, u"問題の設定", "",
                               {kFrameLeft, top, kFrameWidth, kHeight}));
-  // Filled from the settings in force; two lines of them.
+  // Filled from the settings in force: two lines of them, and a third for the choices of
+  // 「問題の種類…」 that are not at their defaults.
   Control summary = DesignedControl(dialog::kSettingsSummary, ControlKind::Label, u"",
-                                    dialog::kSettingsFrame, {240, 270, 5040, 540});
+                                    dialog::kSettingsFrame, {240, 240, 5040, 690});
   summary.font.bold = false;
   summary.captionWritten = true;
   c.push_back(summary);
   c.push_back(Button(dialog::kChangeSettings, u"数の設定…", dialog::kSettingsFrame,
-                     {5400, 300, 1320, 420}));
+                     {5400, 225, 1320, 345}));
+  Control choices = Button(problem_choices_form::kOpenButton, u"問題の種類…",
+                           dialog::kSettingsFrame, {5400, 585, 1320, 345});
+  choices.beyondDesign = true;
+  c.push_back(choices);
   return top + kHeight + kGap;
 }
 
@@ -78,7 +84,9 @@ int LayOut(SheetKind kind, std::vector<Control>* controls) {
   heading.captionWritten = true;
   c.push_back(heading);
   // The daily drills are sets too, made by a form of their own.
-  c.push_back(Button(dialog::kDrills, u"百ます計算・九九…", "", {4560, 60, 2640, 420}));
+  Control drills = Button(dialog::kDrills, u"百ます計算・九九…", "", {4560, 60, 2640, 420});
+  drills.beyondDesign = true;
+  c.push_back(drills);
   int top = 510;
   top = SettingsFrame(c, top);
   top = set_dialog_frames::TitleFrame(c, top);

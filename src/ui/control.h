@@ -69,6 +69,9 @@ struct Control {
   // A label whose words the program chooses as it runs (a summary of the settings in force, a
   // heading that names the kind of sheet), not only as designed; the driver's dump gives them.
   bool captionWritten = false;
+  // A control of ours added to a form as designed (the button that opens 「問題の種類…」): it works
+  // as any other, and the driver's dump leaves it out, so that the form's dump stays as designed.
+  bool beyondDesign = false;
 
   // The keyboard. accessKey: the letter that reaches a menu item with Alt, shown after its caption
   // as "(S)". shortcut: the keys that press the control or choose the item from anywhere in its

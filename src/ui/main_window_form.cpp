@@ -235,9 +235,10 @@ void MainWindowForm::PreviewKey() {
 PressOutcome MainWindowForm::PressNext() {
   WorksheetState& state = application_.State();
   RandomSource& random = application_.Random();
+  const ProblemChoices& choices = application_.Choices();
   const PressOutcome outcome = kind_ == SheetKind::Normal
-                                   ? AddNormalProblem(state, random, Boxes())
-                                   : AddColumnProblem(state, random, Boxes());
+                                   ? AddNormalProblem(state, random, Boxes(), choices)
+                                   : AddColumnProblem(state, random, Boxes(), choices);
   ReportPress(outcome);
   return outcome;
 }

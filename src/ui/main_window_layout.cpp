@@ -103,7 +103,9 @@ std::vector<Control> MainWindowControls(SheetKind kind) {
   sets.enabled = false;
   c.push_back(sets);
   // The daily drills, which take no settings of the sheets and so wait for nothing.
-  c.push_back(MenuItem(window::kDrillsItem, u"百ます計算・九九…", u'K'));
+  Control drills = MenuItem(window::kDrillsItem, u"百ます計算・九九…", u'K');
+  drills.beyondDesign = true;
+  c.push_back(drills);
   c.push_back(MenuItem(window::kEndItem, u"終了", u'X', "Ctrl+Q"));
   c.push_back(MenuItem(window::kTransferMenu, u"Wordへ転送", u'W'));
   c.push_back(MenuItem(window::kTransferProblems, u"問題", u'M', "Ctrl+T", window::kTransferMenu));

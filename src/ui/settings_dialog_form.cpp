@@ -8,6 +8,8 @@
 #include "settings/switch_sheet_kind.h"
 #include "ui/application.h"
 #include "ui/main_window_form.h"
+#include "ui/problem_choices_controls.h"
+#include "ui/problem_choices_form.h"
 #include "ui/settings_dialog_layout.h"
 
 namespace tavimo {
@@ -57,6 +59,8 @@ void SettingsDialogForm::SetEnabled(std::string_view control, bool enabled) {
 void SettingsDialogForm::OnClick(std::string_view control) {
   if (control == settings_dialog::kDone) {
     Apply();
+  } else if (control == problem_choices_form::kOpenButton) {
+    application_.Show(ProblemChoicesName(kind_));
   } else if (control == settings_dialog::kSwitchKind) {
     SwitchSheetKind(*this, application_.State(), application_);
   } else if (std::find(settings_dialog::kFreeRangeParts.begin(),
@@ -70,6 +74,10 @@ void SettingsDialogForm::OnOptionSelected(std::string_view option) {
   if (std::find(settings_dialog::kOperations.begin(), settings_dialog::kOperations.end(), option) !=
       settings_dialog::kOperations.end()) {
     ApplyOperationRule(*this, option);
+    // 「問題の種類…」, when open, greys what the operation leaves no use for.
+    if (Form* choices = application_.FindWindow(ProblemChoicesName(kind_))) {
+      static_cast<ProblemChoicesForm*>(choices)->ShowWhatFits();
+    }
   } else if (option == settings_dialog::kCarryRequired) {
     ApplyMaximumRule(*this);
   }

@@ -4,6 +4,7 @@
 
 #include "core/digit_pair.h"
 #include "settings/settings_dialog_controls.h"
+#include "ui/problem_choices_controls.h"
 
 namespace tavimo {
 
@@ -53,6 +54,12 @@ std::vector<Control> SettingsDialogControls(SheetKind kind) {
                              {480, 720, 1095, 375}));
   c.push_back(DesignedOption(dialog::kDivision, u"割り算", dialog::kOperationFrame,
                              {1800, 720, 1095, 375}));
+  // Ours, not the design's: in the empty place under 「足し引き（ランダム）」.
+  Control choices =
+      DesignedControl(problem_choices_form::kOpenButton, K::CommandButton, u"問題の種類…",
+                      dialog::kOperationFrame, {3120, 690, 1935, 405});
+  choices.beyondDesign = true;
+  c.push_back(choices);
 
   c.push_back(
       DesignedControl(dialog::kRangeFrame, K::Frame, u"数の設定", "", {240, 2760, 5175, 2175}));

@@ -10,6 +10,8 @@ const SCENES = [
   ['settings', []],
   ['sheet', ['KazuSet.Command1', 'Tavimo.Command12', 'Tavimo.Command12', 'Tavimo.Command12']],
   ['class-set', ['KazuSet.Command1', 'Tavimo.ItemSet']],
+  ['problem-choices', ['KazuSet.Option7', 'KazuSet.CommandShurui', 'ShuruiSet.Option2',
+    'ShuruiSet.Check1', 'ShuruiSet.Check6']],
 ];
 
 async function main() {

@@ -61,6 +61,9 @@ SHEETS = (
     Sheet("column_multiplications.tavimo",
           (Job(0, C, "Text1", 2, True, 15), Job(0, C, "Text2", 2, False, 15)),
           (Transfer(C, "Text1", True), Transfer(C, "Text2", False))),
+    Sheet("normal_check_lines.tavimo",
+          (Job(0, N, "Text2", 1, False, 15),),
+          (Transfer(N, "Text2", False),)),
 )
 
 
