@@ -10,6 +10,7 @@ const SCENES = [
   ['settings', []],
   ['sheet', ['KazuSet.Command1', 'Tavimo.Command12', 'Tavimo.Command12', 'Tavimo.Command12']],
   ['class-set', ['KazuSet.Command1', 'Tavimo.ItemSet']],
+  ['drill', ['KazuSet.Command1', 'Tavimo.ItemDrill']],
 ];
 
 async function main() {
