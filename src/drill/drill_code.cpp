@@ -23,7 +23,13 @@ constexpr Number kDanSets = kAllDan;  // every non-empty set of 1 .. 9
 constexpr Number kOrders = 3;
 constexpr Number kLengths = 3;
 constexpr Number kTableValues = kSeedCount * kDanSets * kOrders * 2 * kLengths * kPlaces;
-static_assert(kGridValues + kTableValues <= kCodeValues, "every drill sheet has a code");
+// Division grids of one-digit quotients came after the first two kinds and follow them, so that
+// every code printed before reads as it did: a division code of the first range remakes a grid
+// of the first rule (DivisionEdges::ExactMultiples).
+constexpr Number kDivisionGridValues = kSeedCount * kSizes * 2 * kPlaces;
+constexpr Number kDivisionGridsFrom = kGridValues + kTableValues;
+static_assert(kDivisionGridsFrom + kDivisionGridValues <= kCodeValues,
+              "every drill sheet has a code");
 
 // A grid's operation by its place in the code; Either has none.
 constexpr Operation kGridOperations[] = {Operation::Addition, Operation::Subtraction,
@@ -45,10 +51,20 @@ constexpr TimesTableLength kLengthsInCode[] = {TimesTableLength::Fifteen, TimesT
 constexpr CodeSpread kSpread(kCodeValues, kCodeValues / 7);
 static_assert(kSpread.IsOneToOne());
 
+bool OfOneDigitQuotients(const GridRules& rules) {
+  return rules.operation == Operation::Division &&
+         rules.division == DivisionEdges::OneDigitQuotients;
+}
+
 Number Pack(const GridCodeFields& f) {
   if (f.rules.operation == Operation::Either)
     throw std::invalid_argument("a grid has one operation");
   Number value = f.seed;
+  if (OfOneDigitQuotients(f.rules)) {
+    value = value * kSizes + IndexIn(kGridSizes, f.rules.size);
+    value = value * 2 + (f.leftHanded ? 1 : 0);
+    return kDivisionGridsFrom + value * kPlaces + static_cast<Number>(f.gridNumber - 1);
+  }
   value = value * kOperations + IndexIn(kGridOperations, f.rules.operation);
   value = value * kSizes + IndexIn(kGridSizes, f.rules.size);
   value = value * 2 + (f.leftHanded ? 1 : 0);
@@ -74,7 +90,20 @@ GridCodeFields UnpackGrid(Number value) {
   f.rules.size = kGridSizes[value % kSizes];
   value /= kSizes;
   f.rules.operation = kGridOperations[value % kOperations];
+  if (f.rules.operation == Operation::Division) f.rules.division = DivisionEdges::ExactMultiples;
   f.seed = value / kOperations;
+  return f;
+}
+
+GridCodeFields UnpackDivisionGrid(Number value) {
+  GridCodeFields f;
+  f.rules.operation = Operation::Division;
+  f.gridNumber = static_cast<int>(value % kPlaces) + 1;
+  value /= kPlaces;
+  f.leftHanded = value % 2 == 1;
+  value /= 2;
+  f.rules.size = kGridSizes[value % kSizes];
+  f.seed = value / kSizes;
   return f;
 }
 
@@ -120,7 +149,9 @@ std::optional<DrillCodeFields> ReadDrillCode(std::string_view typed) {
   if (symbols.fault.kind != CodeFault::Kind::None) return std::nullopt;
   const Number value = kSpread.Unspread(CodeNumberOf(symbols.data));
   if (value < kGridValues) return UnpackGrid(value);
-  if (value < kGridValues + kTableValues) return UnpackTable(value - kGridValues);
+  if (value < kDivisionGridsFrom) return UnpackTable(value - kGridValues);
+  if (value < kDivisionGridsFrom + kDivisionGridValues)
+    return UnpackDivisionGrid(value - kDivisionGridsFrom);
   return std::nullopt;
 }
 

@@ -48,19 +48,30 @@ void WriteNumbers(JsonWriter& json, const Numbers& numbers) {
   json.Raw("]");
 }
 
+// Rows of one number per cell.
+void WriteCells(JsonWriter& json, const HundredGrid& grid,
+                Long (HundredGrid::*cell)(std::size_t, std::size_t) const) {
+  json.Raw("[");
+  for (std::size_t r = 0; r < grid.left.size(); ++r) {
+    if (r > 0) json.Raw(",");
+    std::vector<Long> row;
+    for (std::size_t k = 0; k < grid.top.size(); ++k) row.push_back((grid.*cell)(r, k));
+    WriteNumbers(json, row);
+  }
+  json.Raw("]");
+}
+
 void WriteGrid(JsonWriter& json, const HundredGrid& grid) {
   JsonObject object(json);
   object.Key("op").String(OpName(grid.operation));
   WriteNumbers(object.Key("left"), grid.left);
   WriteNumbers(object.Key("top"), grid.top);
-  object.Key("answers").Raw("[");
-  for (std::size_t r = 0; r < grid.left.size(); ++r) {
-    if (r > 0) json.Raw(",");
-    std::vector<Long> row;
-    for (std::size_t k = 0; k < grid.top.size(); ++k) row.push_back(grid.AnswerAt(r, k));
-    WriteNumbers(json, row);
+  WriteCells(object.Key("answers"), grid, &HundredGrid::AnswerAt);
+  // A division's cells are a quotient and a remainder: the remainders stand beside the answers,
+  // cell for cell, so that the answers read as every other grid's.
+  if (grid.operation == Operation::Division) {
+    WriteCells(object.Key("remainders"), grid, &HundredGrid::RemainderAt);
   }
-  json.Raw("]");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "class_set/normal_set_page.h"
 #include "class_set/set_numbers.h"
 #include "class_set/sheet_heading.h"
+#include "core/division_answer.h"
 #include "core/problem.h"
 
 namespace tavimo {
@@ -19,6 +20,11 @@ constexpr double kThin = 0.5;
 constexpr double kThick = 1.4;
 constexpr double kNumberShare = 0.5;  // of a cell, the size of the numbers in it
 constexpr double kAnswerShare = 0.45;
+// A division's answer with a remainder: the quotient, and 「あまり２」 under it (four characters
+// across a cell, with a margin).
+constexpr double kQuotientShare = 0.36;
+constexpr double kRemainderShare = 0.2;
+constexpr double kRemainderGapShare = 0.06;
 
 // 「　分　　秒」 with room to write the minutes and the seconds.
 constexpr std::u16string_view kTimeLabel = u"タイム";
@@ -38,6 +44,28 @@ void Centred(Page& page, TextWidths& widths, double left, double top, double cel
              const std::u16string& text, double size, Ink ink = kBlackInk) {
   const double width = widths.Width(text, SetFace(), size);
   Write(page, left + (cell - width) / 2, top + (cell - size) / 2, text, size, ink);
+}
+
+// A cell's answer in red: the answer alone in the middle, or, for a division that leaves
+// something, the quotient above and 「あまり２」 under it, each on its own line and in its own
+// size, so that both read in a cell of 9 mm.
+void PlaceAnswer(Page& page, TextWidths& widths, double left, double top, double cell,
+                 const Problem& problem, double size) {
+  if (!HasRemainder(problem)) {
+    Centred(page, widths, left, top, cell, DigitsOf(AnswerOf(problem)), size, kAnswerInk);
+    return;
+  }
+  const double quotient = InQuarterPoints(cell * kQuotientShare);
+  const double words = InQuarterPoints(cell * kRemainderShare);
+  const double gap = cell * kRemainderGapShare;
+  const double height = quotient + gap + words;
+  const double quotientTop = top + (cell - height) / 2;
+  const std::u16string digits = DigitsOf(AnswerOf(problem));
+  Write(page, left + (cell - widths.Width(digits, SetFace(), quotient)) / 2, quotientTop, digits,
+        quotient, kAnswerInk);
+  const std::u16string remainder = RemainderText(problem, DigitsOf, u"");
+  Write(page, left + (cell - widths.Width(remainder, SetFace(), words)) / 2,
+        quotientTop + quotient + gap, remainder, words, kAnswerInk);
 }
 
 // The time box at the right of the body's top; returns where the grid may start.
@@ -118,8 +146,8 @@ Page LayOutGridPage(const GridSet& set, const GridSheet& sheet, SheetSide side, 
     Centred(page, widths, at.NumbersLeft(), rowTop, at.cell, DigitsOf(grid.left[r]), number);
     if (!answers) continue;
     for (std::size_t k = 0; k < grid.top.size(); ++k) {
-      Centred(page, widths, at.ColumnLeft(static_cast<int>(k)), rowTop, at.cell,
-              DigitsOf(grid.AnswerAt(r, k)), answer, kAnswerInk);
+      PlaceAnswer(page, widths, at.ColumnLeft(static_cast<int>(k)), rowTop, at.cell,
+                  Problem{grid.operation, grid.left[r], grid.top[k]}, answer);
     }
   }
   return page;

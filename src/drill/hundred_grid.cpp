@@ -17,7 +17,9 @@ namespace {
 // - addition and multiplication: 0 to 9 on both edges, as the grids of every classroom have them;
 // - subtraction: the minuends 10 to 19 down the side and 0 to 9 along the top, so that no cell
 //   is below zero and every cell is a subtraction within twenty (with or without a borrow);
-// - division, exact: the divisors along the top are divisors of a small base (12 for grids of up
+// - division (OneDigitQuotients): see DrawDivisionEdges below;
+// - division, exact (ExactMultiples, the codes of the first rule only): the divisors along the top
+// are divisors of a small base (12 for grids of up
 //   to six, 24 for eight, 48 for ten, the smallest with that many divisors), and the dividends
 //   down the side are multiples of the base (base × 1 .. base × side), so that every dividend
 //   divides by every divisor. A grid of one-digit divisors cannot be exact in every cell without
@@ -48,6 +50,13 @@ Long DivisionBase(int side) {
   throw std::invalid_argument("no division grid of that side");
 }
 
+// The one-digit divisors a division grid is drawn from. 1 is left out: its cells are no
+// division to practise, and with 1 on the edge every dividend would have to stay below 10.
+constexpr Long kSmallestDivisor = 2;
+constexpr Long kLargestDivisor = 9;
+// Dividends start at 10, so that every quotient is at least 1 (no 「０ あまり ５」).
+constexpr Long kSmallestDividend = 10;
+
 EdgePools PoolsOf(const GridRules& rules) {
   const int side = SideOf(rules.size);
   switch (rules.operation) {
@@ -73,6 +82,31 @@ std::vector<Long> DrawEdge(std::vector<Long> pool, int side, RandomSource& rando
   return pool;
 }
 
+// The divisors along the top: side distinct numbers of 2 to 9, shuffled. There are only eight,
+// so a grid of ten takes every one of them and two of them a second time (two drawn at random,
+// never the same one twice), shuffled in among the rest: a ten-grid of one-digit divisors as a
+// teacher writes it, every 段 of the remainders practised and none three times. The other
+// choices were worse: 1 and 0 are no divisors to practise, and a two-digit divisor is not the
+// third grade's division.
+std::vector<Long> DrawDivisors(int side, RandomSource& random) {
+  const std::vector<Long> pool = Run(kSmallestDivisor, kLargestDivisor - kSmallestDivisor + 1);
+  const int pooled = static_cast<int>(pool.size());
+  if (side <= pooled) return DrawEdge(pool, side, random);
+  std::vector<Long> divisors = pool;
+  const std::vector<Long> again = DrawEdge(pool, side - pooled, random);
+  divisors.insert(divisors.end(), again.begin(), again.end());
+  Shuffle(divisors, random);
+  return divisors;
+}
+
+// The dividends down the side: distinct, from 10 to ten times the smallest divisor less one, so
+// that every quotient of the row is one digit (at least 1: every divisor is below 10).
+std::vector<Long> DrawDividends(const std::vector<Long>& divisors, int side, RandomSource& random) {
+  const Long smallest = *std::min_element(divisors.begin(), divisors.end());
+  const Long last = smallest * 10 - 1;
+  return DrawEdge(Run(kSmallestDividend, last - kSmallestDividend + 1), side, random);
+}
+
 }  // namespace
 
 std::optional<GridSize> GridSizeOfSide(int side) {
@@ -86,12 +120,22 @@ Long HundredGrid::AnswerAt(std::size_t row, std::size_t column) const {
   return AnswerOf(Problem{operation, left.at(row), top.at(column)});
 }
 
+Long HundredGrid::RemainderAt(std::size_t row, std::size_t column) const {
+  return RemainderOf(Problem{operation, left.at(row), top.at(column)});
+}
+
 HundredGrid DrawHundredGrid(const GridRules& rules, std::uint64_t seed, int gridNumber) {
   DrillRandom random(seed, static_cast<std::uint64_t>(gridNumber));
-  const EdgePools pools = PoolsOf(rules);
   const int side = SideOf(rules.size);
   HundredGrid grid;
   grid.operation = rules.operation;
+  if (rules.operation == Operation::Division &&
+      rules.division == DivisionEdges::OneDigitQuotients) {
+    grid.top = DrawDivisors(side, random.Source());
+    grid.left = DrawDividends(grid.top, side, random.Source());
+    return grid;
+  }
+  const EdgePools pools = PoolsOf(rules);
   grid.left = DrawEdge(pools.left, side, random.Source());
   grid.top = DrawEdge(pools.top, side, random.Source());
   return grid;

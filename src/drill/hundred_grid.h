@@ -32,11 +32,21 @@ constexpr int SideOf(GridSize size) {
 
 std::optional<GridSize> GridSizeOfSide(int side);
 
-// What a grid is drawn by: its operation (never Either) and its side. Where the left numbers
-// stand is the page's business, not the grid's.
+// How a division grid's edges are drawn.
+// - OneDigitQuotients: the grid of a classroom's あまりのあるわり算 (third grade): one-digit
+//   divisors along the top, and dividends down the side from 10 up to below ten times the
+//   smallest divisor, so that every quotient is one digit and the cells hold remainders where
+//   they fall. Every grid is made so now.
+// - ExactMultiples: the first rule, exact cells over the divisors of 12, 24 or 48 and their
+//   multiples; kept only so that the codes printed under it remake their sheets.
+enum class DivisionEdges { OneDigitQuotients, ExactMultiples };
+
+// What a grid is drawn by: its operation (never Either), its side and, for division, its edges.
+// Where the left numbers stand is the page's business, not the grid's.
 struct GridRules {
   Operation operation = Operation::Addition;
   GridSize size = GridSize::Ten;
+  DivisionEdges division = DivisionEdges::OneDigitQuotients;
 
   bool operator==(const GridRules&) const = default;
 };
@@ -50,7 +60,8 @@ struct HundredGrid {
 
   bool operator==(const HundredGrid&) const = default;
 
-  Long AnswerAt(std::size_t row, std::size_t column) const;
+  Long AnswerAt(std::size_t row, std::size_t column) const;     // a division's quotient
+  Long RemainderAt(std::size_t row, std::size_t column) const;  // 0 but for a division
   std::size_t CellCount() const { return left.size() * top.size(); }
 };
 

@@ -306,6 +306,42 @@ function sameAsTheCommandLine(file, names, folder) {
   checkOneSubsetFace(file);
 }
 
+// 「PDFに保存…」 of the drills' form, reached from the main window's menu as on the desktop: three
+// division grids, whose PDF reads as `tavimo-cli make --drill` writes it for the seed its codes
+// carry.
+async function drillGridsToPdf(browser, origin) {
+  if (!fs.existsSync(path.join(webFolder, 'pdf_pages.js'))) return;
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tavimo-download-'));
+  const page = await openPage(browser, `${origin}/?seed=5`);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  for (const control of ['KazuSet.Command1', 'Tavimo.ItemDrill', 'DrillSet.Option15']) {
+    await page.click(`[data-control="${control}"]`);
+  }
+  await page.evaluate(() => window.tavimoPage.type('DrillSet', 'Text2', '3'));
+  await page.click('[data-control="DrillSet.Command5"]');
+  await saidIn(page, 'DrillSet');
+  const pdf = await downloadedPdf(folder);
+  check('the drills\' PDF is downloaded', pdf !== undefined, fs.readdirSync(folder).join(', '));
+  if (pdf !== undefined) {
+    const text = execFileSync('pdftotext', [pdf, '-']).toString('utf8');
+    const code = text.split('\n')
+      .find((line) => /^[0-9A-Z]{4}(-[0-9A-Z]{4}){2}-[0-9A-Z]$/.test(line));
+    check('the grids carry their code', code !== undefined, text.slice(0, 200));
+    if (code !== undefined) {
+      const { seed } = JSON.parse(execFileSync(nativeCli, ['make', '--code', code, '--json']));
+      const made = path.join(folder, 'made.pdf');
+      execFileSync(nativeCli, ['make', '--drill', 'grid', '--op', 'div', '--sheets', '3',
+        '--title', '百ます計算', '--seed', String(seed), '-o', made]);
+      const expected = execFileSync('pdftotext', [made, '-']).toString('utf8');
+      check('the drills\' PDF has the text of tavimo-cli make --drill', text === expected,
+        `seed ${seed}:\n${text.slice(0, 300)}\n${expected.slice(0, 300)}`);
+    }
+  }
+  await page.close();
+  fs.rmSync(folder, { recursive: true, force: true });
+}
+
 // Waits for the one PDF the browser downloads into folder; its name, or undefined.
 async function downloadedPdf(folder) {
   const deadline = Date.now() + 120000;
@@ -562,6 +598,7 @@ async function main() {
     await onlyItsOwnFiles(browser, origin);
     await namesFromAFile(browser, origin);
     await classSetToPdf(browser, origin);
+    await drillGridsToPdf(browser, origin);
     await pdfOutcomesAreTold(browser, origin);
     await workedKeyAgainstTheDriver(browser, origin);
     await transferredDocumentsAgainstTheDriver(browser, origin);

@@ -12,6 +12,7 @@ const SCENES = [
   ['class-set', ['KazuSet.Command1', 'Tavimo.ItemSet']],
   ['problem-choices', ['KazuSet.Option7', 'KazuSet.CommandShurui', 'ShuruiSet.Option2',
     'ShuruiSet.Check1', 'ShuruiSet.Check6']],
+  ['drill', ['KazuSet.Command1', 'Tavimo.ItemDrill']],
 ];
 
 async function main() {

@@ -4,6 +4,8 @@
 
 #include <set>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "class_set/sheet_code.h"
 
@@ -18,6 +20,11 @@ TEST(DrillCode, FieldsComeBackFromTheCode) {
       {"nominal: grid", GridCodeFields{{Operation::Addition, GridSize::Ten}, false, 1, 1}},
       {"nominal: left-handed division grid",
        GridCodeFields{{Operation::Division, GridSize::Five}, true, 77, 3}},
+      {"edge: largest division grid fields",
+       GridCodeFields{{Operation::Division, GridSize::Ten}, true, kSeedCount - 1, kMaxSheets}},
+      {"robustness: division grid of the first rule",
+       GridCodeFields{
+           {Operation::Division, GridSize::Eight, DivisionEdges::ExactMultiples}, false, 9, 4}},
       {"edge: largest grid fields",
        GridCodeFields{
            {Operation::Multiplication, GridSize::Six}, true, kSeedCount - 1, kMaxSheets}},
@@ -38,6 +45,21 @@ TEST(DrillCode, FieldsComeBackFromTheCode) {
     EXPECT_EQ(*read, c.fields);
     EXPECT_FALSE(ReadSheetCode(code).fields) << "no class set's code";
   }
+}
+
+// A division grid's code printed before division grids had one-digit quotients still remakes the
+// grid it was printed on.
+TEST(DrillCode, ADivisionCodeOfTheFirstRuleRemakesItsGrid) {
+  const auto read = ReadDrillCode("5EA7-W3NJ-4HC9-2");
+  ASSERT_TRUE(read);
+  const auto& fields = std::get<GridCodeFields>(*read);
+  EXPECT_EQ(
+      fields,
+      (GridCodeFields{
+          {Operation::Division, GridSize::Eight, DivisionEdges::ExactMultiples}, true, 1, 1}));
+  const HundredGrid grid = DrawHundredGrid(fields.rules, fields.seed, fields.gridNumber);
+  EXPECT_EQ(grid.left, (std::vector<Long>{24, 168, 72, 96, 120, 144, 192, 48}));
+  EXPECT_EQ(grid.top, (std::vector<Long>{3, 4, 8, 1, 12, 6, 24, 2}));
 }
 
 TEST(DrillCode, NeighbouringSheetsHaveCodesApart) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "class_set/set_page_frame.h"
 #include "core/utf8.h"
@@ -77,6 +79,48 @@ TEST(GridPage, CellsAreLargeEnoughToWriteIn) {
     const Page answers = LayOutGridPage(set, set.pupils[0], SheetSide::Answers, c.paper, widths);
     EXPECT_EQ(RedTexts(answers), cells + 1) << "every answer and the mark of the answer page";
     ExpectOnPaper(answers, c.paper);
+  }
+}
+
+// A division's answer page writes the quotient and 「あまりN」 in each cell that leaves
+// something, both inside the cell, in red.
+TEST(GridPage, DivisionAnswersCarryTheirRemaindersInTheCell) {
+  for (const Paper& paper : {kA4, kJisB5}) {
+    GridSetRules rules;
+    rules.grid.operation = Operation::Division;
+    const GridSet set = MakeGridSet(rules, u"わり算", 5, 1, {});
+    const HundredGrid& grid = set.pupils[0].grid;
+    FixedPitchWidths widths;
+    const Page page = LayOutGridPage(set, set.pupils[0], SheetSide::Answers, paper, widths);
+    ExpectOnPaper(page, paper);
+    const SetPageFrame frame = SetPageFrameOf(paper);
+    int leaving = 0;
+    for (std::size_t r = 0; r < grid.left.size(); ++r) {
+      for (std::size_t k = 0; k < grid.top.size(); ++k) leaving += grid.RemainderAt(r, k) ? 1 : 0;
+    }
+    ASSERT_GT(leaving, 0);
+    int remainderTexts = 0;
+    // The cell's side: the narrowest gap between the grid's upright lines.
+    std::vector<double> uprights;
+    for (const PageLine& l : page.lines) {
+      if (l.x1 == l.x2 && l.y2 - l.y1 > 100) uprights.push_back(l.x1);
+    }
+    std::sort(uprights.begin(), uprights.end());
+    double cell = paper.width;
+    for (std::size_t i = 1; i < uprights.size(); ++i) {
+      if (uprights[i] > uprights[i - 1]) cell = std::min(cell, uprights[i] - uprights[i - 1]);
+    }
+    EXPECT_GE(cell, 9 * kMillimetre * frame.scale);
+    for (const PageText& t : page.texts) {
+      if (t.text.rfind(u"あまり", 0) != 0) continue;
+      ++remainderTexts;
+      EXPECT_EQ(t.ink, kAnswerInk);
+      EXPECT_LT(widths.Width(t.text, t.face, t.points), cell) << ToUtf8(t.text);
+      EXPECT_GE(t.points, 7.0) << "legible in a cell";
+    }
+    EXPECT_EQ(remainderTexts, leaving);
+    const int cells = static_cast<int>(grid.CellCount());
+    EXPECT_EQ(RedTexts(page), cells + leaving + 1) << "every quotient, remainder and the mark";
   }
 }
 

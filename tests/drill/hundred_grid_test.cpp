@@ -27,10 +27,20 @@ const GridCase kGridCases[] = {
     {"edge: division 6", {Operation::Division, GridSize::Six}},
     {"edge: division 8", {Operation::Division, GridSize::Eight}},
     {"edge: division 10", {Operation::Division, GridSize::Ten}},
+    {"robustness: exact division 6 of an old code",
+     {Operation::Division, GridSize::Six, DivisionEdges::ExactMultiples}},
+    {"robustness: exact division 10 of an old code",
+     {Operation::Division, GridSize::Ten, DivisionEdges::ExactMultiples}},
 };
 
 bool Distinct(const std::vector<Long>& edge) {
   return std::set<Long>(edge.begin(), edge.end()).size() == edge.size();
+}
+
+// The one grid whose divisors cannot all differ: ten of them from 2 to 9.
+bool OneDigitDivisionOfTen(const GridRules& rules) {
+  return rules.operation == Operation::Division &&
+         rules.division == DivisionEdges::OneDigitQuotients && rules.size == GridSize::Ten;
 }
 
 TEST(HundredGrid, EveryCellIsAProblemAPupilCanDo) {
@@ -44,14 +54,19 @@ TEST(HundredGrid, EveryCellIsAProblemAPupilCanDo) {
         ASSERT_EQ(grid.top.size(), side);
         EXPECT_EQ(grid.operation, c.rules.operation);
         EXPECT_TRUE(Distinct(grid.left));
-        EXPECT_TRUE(Distinct(grid.top));
+        if (!OneDigitDivisionOfTen(c.rules)) {
+          EXPECT_TRUE(Distinct(grid.top));
+        }
         for (std::size_t r = 0; r < side; ++r) {
           for (std::size_t k = 0; k < side; ++k) {
             const Long a = grid.left[r], b = grid.top[k];
             if (c.rules.operation == Operation::Division) {
               ASSERT_GT(b, 0);
-              EXPECT_EQ(a % b, 0) << a << " ÷ " << b;
-              EXPECT_EQ(grid.AnswerAt(r, k) * b, a);
+              EXPECT_EQ(grid.AnswerAt(r, k) * b + grid.RemainderAt(r, k), a) << a << " ÷ " << b;
+              EXPECT_LT(grid.RemainderAt(r, k), b);
+              EXPECT_GE(grid.RemainderAt(r, k), 0);
+            } else {
+              EXPECT_EQ(grid.RemainderAt(r, k), 0);
             }
             if (c.rules.operation == Operation::Subtraction) {
               EXPECT_EQ(grid.AnswerAt(r, k), a - b);
@@ -61,6 +76,40 @@ TEST(HundredGrid, EveryCellIsAProblemAPupilCanDo) {
         }
       }
     }
+  }
+}
+
+// The grade-3 grid: one-digit divisors, dividends whose quotients are all one digit, and
+// remainders in the cells, some but not all of them 0 over a set.
+TEST(HundredGrid, DivisionGridsAreAClassroomsOfOneDigitQuotients) {
+  for (GridSize size : kGridSizes) {
+    SCOPED_TRACE(SideOf(size));
+    bool someExact = false, someLeaving = false;
+    for (int number = 1; number <= 50; ++number) {
+      const HundredGrid grid = DrawHundredGrid({Operation::Division, size}, 3, number);
+      for (const Long divisor : grid.top) {
+        EXPECT_GE(divisor, 2);
+        EXPECT_LE(divisor, 9);
+      }
+      if (size == GridSize::Ten) {
+        // Every one of 2 to 9, and none of them three times.
+        for (Long d = 2; d <= 9; ++d) {
+          const auto count = std::count(grid.top.begin(), grid.top.end(), d);
+          EXPECT_GE(count, 1) << d;
+          EXPECT_LE(count, 2) << d;
+        }
+      }
+      for (std::size_t r = 0; r < grid.left.size(); ++r) {
+        EXPECT_GE(grid.left[r], 10);
+        for (std::size_t k = 0; k < grid.top.size(); ++k) {
+          EXPECT_GE(grid.AnswerAt(r, k), 1);
+          EXPECT_LE(grid.AnswerAt(r, k), 9) << grid.left[r] << " ÷ " << grid.top[k];
+          (grid.RemainderAt(r, k) == 0 ? someExact : someLeaving) = true;
+        }
+      }
+    }
+    EXPECT_TRUE(someExact);
+    EXPECT_TRUE(someLeaving);
   }
 }
 

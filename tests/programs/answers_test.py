@@ -32,6 +32,18 @@ class Answers(unittest.TestCase):
                     for option in options:
                         self.assertIn(option, usage)
 
+    def test_make_help_says_the_drills_as_written(self):
+        # The drills' part of `make --help`, from its heading to the blank line after it, as the
+        # golden beside this file has it: a change to it is a change a teacher reads.
+        answer = run(PROGRAMS[0][0], "make", "--help")
+        self.assertEqual(answer.returncode, 0, answer.stderr)
+        usage = answer.stdout.decode()
+        start = usage.index("\nDrills (") + 1
+        end = usage.index("\n\n", start) + 2
+        with open(os.path.join(os.path.dirname(__file__), "make_drill_help.txt"),
+                  encoding="utf-8") as golden:
+            self.assertEqual(usage[start:end], golden.read())
+
     def test_version_names_the_program_and_its_version(self):
         for program, name, _ in PROGRAMS:
             with self.subTest(name):
