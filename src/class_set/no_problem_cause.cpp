@@ -32,6 +32,18 @@ NoProblemCause WhyNoProblemFits(const ClassSetSettings& settings, const SetChoic
     eitherCarry.carryRule = CarryRule::Mixed;
     if (AnyProblemFits(eitherCarry, choices.noTrivialProblems)) return NoProblemCause::CarryRule;
   }
+  if (!settings.problemChoices.types.empty()) {
+    ClassSetSettings anyType = settings;
+    anyType.problemChoices.types.clear();
+    if (AnyProblemFits(anyType, choices.noTrivialProblems)) return NoProblemCause::ProblemTypes;
+  }
+  if (settings.problemChoices.remainder != RemainderRule::Mixed) {
+    ClassSetSettings eitherRemainder = settings;
+    eitherRemainder.problemChoices.remainder = RemainderRule::Mixed;
+    if (AnyProblemFits(eitherRemainder, choices.noTrivialProblems)) {
+      return NoProblemCause::RemainderRule;
+    }
+  }
   return NoProblemCause::Range;
 }
 

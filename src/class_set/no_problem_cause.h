@@ -10,6 +10,8 @@ enum class NoProblemCause {
   TrivialRule,    // only problems such as × 1 or + 0 fit, and they are left out
   ColumnDivisor,  // only divisors of four digits fit, and a column division has three at most
   CarryRule,      // the numbers fit, but none with (or without) the carry or borrow asked
+  ProblemTypes,   // the numbers fit, but none of the problem types chosen
+  RemainderRule,  // the numbers fit, but no division leaves what the remainder rule asks
   Range,          // no two numbers of the range make a problem of the operation
 };
 

@@ -56,7 +56,31 @@ std::int64_t CountEqualPairs(const WorksheetState& s, const DrawRules& rules, Op
   return count;
 }
 
+// The passing pairs a < b whose mirror passes too, found among the passing pairs.
+std::int64_t CountMirroredPairs(const WorksheetState& s, const DrawRules& rules,
+                                bool withoutTrivial) {
+  std::int64_t count = 0;
+  ForEachPassingPair(s, rules, [&](Long a, Long b) {
+    count += a < b && PairAllowed(s, rules, withoutTrivial, a, b) &&
+             PairAllowed(s, rules, withoutTrivial, b, a);
+  });
+  return count;
+}
+
 }  // namespace
+
+bool PairAllowed(const WorksheetState& s, const DrawRules& rules, bool withoutTrivial, Long a,
+                 Long b) {
+  if (withoutTrivial && IsTrivialProblem({OperationDrawn(s), a, b})) return false;
+  return PairPasses(OperationDrawn(s), CarryRuleOfCode(s.CarryMode), a, b, rules);
+}
+
+bool OrderMattersIn(const WorksheetState& s, const DrawRules& rules) {
+  if (!IsSymmetricOperation(OperationDrawn(s))) return false;
+  return std::any_of(rules.types.begin(), rules.types.end(), [&](ProblemType type) {
+    return OrderMatters(type) && OperationOfType(type) == OperationDrawn(s);
+  });
+}
 
 ProblemCount CountProblems(const WorksheetState& s, const DrawRules& rules, bool withoutTrivial) {
   const OperandRanges ranges = RangesOf(s);
@@ -69,6 +93,8 @@ ProblemCount CountProblems(const WorksheetState& s, const DrawRules& rules, bool
   count.symmetric = IsSymmetricOperation(OperationDrawn(s)) && ranges.a.bound == ranges.b.bound &&
                     ranges.a.count == ranges.b.count;
   if (count.symmetric) count.equalPairs = CountEqualPairs(s, rules, a, withoutTrivial);
+  count.orderMatters = count.symmetric && OrderMattersIn(s, rules);
+  if (count.orderMatters) count.mirroredPairs = CountMirroredPairs(s, rules, withoutTrivial);
   return count;
 }
 

@@ -16,11 +16,25 @@ struct ProblemCount {
   // Both operands come from one range and a op b is b op a: each problem but a op a is drawn as
   // two pairs.
   bool symmetric = false;
+  // A symmetric problem whose two orders need not both pass (a type such as a multiplier with a
+  // 0): it is one problem, drawn in an order that passes, and the pairs that pass in both orders
+  // are counted to tell how many problems there are.
+  bool orderMatters = false;
+  std::int64_t mirroredPairs = 0;  // passing pairs a < b whose b op a passes too
 
   std::int64_t Distinct() const {
-    return symmetric ? (orderedPairs + equalPairs) / 2 : orderedPairs;
+    if (!symmetric) return orderedPairs;
+    if (orderMatters) return orderedPairs - mirroredPairs;
+    return (orderedPairs + equalPairs) / 2;
   }
 };
+
+// Whether the pair passes the rules and, when asked, is no trivial problem.
+bool PairAllowed(const WorksheetState& drawing, const DrawRules& rules, bool withoutTrivial, Long a,
+                 Long b);
+
+// Whether the rules hold a pair of a symmetric operation to one of its orders only.
+bool OrderMattersIn(const WorksheetState& drawing, const DrawRules& rules);
 
 ProblemCount CountProblems(const WorksheetState& drawing, const DrawRules& rules,
                            bool withoutTrivial);

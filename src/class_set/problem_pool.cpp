@@ -29,7 +29,7 @@ ProblemPool::ProblemPool(const ClassSetSettings& settings, Operation operation, 
       listed_(count_.Distinct() <= kListedLimit) {
   if (listed_) {
     ListAllowedPairs();
-  } else if (count_.symmetric) {
+  } else if (count_.symmetric && !count_.orderMatters) {
     const OperandRange range = RangesOf(drawing_).a;
     for (Long value = range.bound; value < range.bound + range.count; ++value) {
       if (IsAllowed(value, value) &&
@@ -42,10 +42,23 @@ ProblemPool::ProblemPool(const ClassSetSettings& settings, Operation operation, 
 
 void ProblemPool::ListAllowedPairs() {
   ForEachPassingPair(drawing_, rules_, [this](Long a, Long b) {
+    if (!IsAllowed(a, b)) return;
+    if (count_.orderMatters) {
+      // Each problem once: as a ≤ b when that order passes, else in the only order that does.
+      const bool mirrorPasses = BothOrdersPass(a, b);
+      if (b < a && mirrorPasses) return;
+      remaining_.push_back({a, b, mirrorPasses});
+      return;
+    }
     // A symmetric pool meets each problem but a op a twice; it keeps the pair with a ≤ b.
     if (count_.symmetric && b < a) return;
-    if (IsAllowed(a, b)) remaining_.push_back({a, b});
+    remaining_.push_back({a, b});
   });
+}
+
+bool ProblemPool::BothOrdersPass(Long a, Long b) const {
+  return PairAllowed(drawing_, rules_, withoutTrivial_, a, b) &&
+         PairAllowed(drawing_, rules_, withoutTrivial_, b, a);
 }
 
 bool ProblemPool::IsAllowed(Long a, Long b) const {
@@ -90,7 +103,9 @@ ProblemPool::Pair ProblemPool::DrawListed(RandomSource& random, const SheetKeys&
       remaining_.pop_back();
     }
     // The list holds a ≤ b only; printed, either order is as likely as a press makes it.
-    if (count_.symmetric && IndexBelow(random, 2) == 1) std::swap(pair.a, pair.b);
+    if (count_.symmetric && pair.eitherOrder && IndexBelow(random, 2) == 1) {
+      std::swap(pair.a, pair.b);
+    }
     return pair;
   }
 }
@@ -115,10 +130,17 @@ ProblemPool::Pair ProblemPool::DrawAllowedPair(RandomSource& random) {
       return {value, value};
     }
   }
-  do {
+  for (;;) {
     DrawAcceptedProblem(drawing_, random, rules_);
-  } while (!IsAllowed(drawing_.OperandA, drawing_.OperandB));
-  return {drawing_.OperandA, drawing_.OperandB};
+    const Long a = drawing_.OperandA, b = drawing_.OperandB;
+    if (!IsAllowed(a, b)) continue;
+    // A problem that passes in both orders is drawn as two pairs, one passing in one order as
+    // one: keeping half of the former gives every problem the same chance.
+    if (count_.orderMatters && a != b && BothOrdersPass(a, b) && IndexBelow(random, 2) == 1) {
+      continue;
+    }
+    return {a, b};
+  }
 }
 
 }  // namespace tavimo

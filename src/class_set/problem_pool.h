@@ -46,6 +46,8 @@ class ProblemPool {
  private:
   struct Pair {
     Long a, b;
+    // Printed in either order; else only as listed, the one order that passes.
+    bool eitherOrder = true;
   };
 
   void ListAllowedPairs();
@@ -53,6 +55,7 @@ class ProblemPool {
   Pair DrawLikeAPress(RandomSource& random, const SheetKeys& onSheet);
   Pair DrawAllowedPair(RandomSource& random);
   bool IsAllowed(Long a, Long b) const;
+  bool BothOrdersPass(Long a, Long b) const;
   bool IsUsed(ProblemKey key, const SheetKeys& onSheet) const;
 
   Problem ProblemOf(Pair pair) const { return {operation_, pair.a, pair.b}; }

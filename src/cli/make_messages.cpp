@@ -4,6 +4,8 @@
 #include <cerrno>
 
 #include "class_set/sheet_code.h"
+#include "core/operation_name.h"
+#include "core/problem_type_name.h"
 #include "script/message_text.h"
 #include "script/system_error_text.h"
 
@@ -165,6 +167,24 @@ std::string TitleRefusal(const PrintedTextCheck& check) {
          std::to_string(kMaxTitleLength) + ", to fit its line on the page";
 }
 
+namespace {
+
+// A type of another operation, by its place in kProblemTypes.
+std::string TypeNotOperationMessage(int place) {
+  if (place < 0 || static_cast<std::size_t>(place) >= kProblemTypes.size()) {
+    return "a problem type is for another operation";
+  }
+  const ProblemType type = kProblemTypes[static_cast<std::size_t>(place)];
+  return "the problem type " + std::string(ProblemTypeName(type)) + " is for " +
+         std::string(OperationName(OperationOfType(type))) +
+         (OperationOfType(type) == Operation::Division ||
+                  OperationOfType(type) == Operation::Multiplication
+              ? ""
+              : " and mixed");
+}
+
+}  // namespace
+
 std::string SettingsFaultMessage(const SettingsFault& fault) {
   using Kind = SettingsFault::Kind;
   switch (fault.kind) {
@@ -196,6 +216,8 @@ std::string SettingsFaultMessage(const SettingsFault& fault) {
       return "only division leaves a remainder";
     case Kind::CheckLineNotDivision:
       return "the check line (確かめ) is for division";
+    case Kind::TypeNotOperation:
+      return TypeNotOperationMessage(fault.value);
   }
   return {};
 }
@@ -250,6 +272,15 @@ std::string NoProblemFitsMessage(NoProblemCause cause) {
       return none +
              "none of these numbers has the carry or borrow asked; change --carry or "
              "widen the numbers (--digits, --min, --max)";
+    case NoProblemCause::ProblemTypes:
+      return none +
+             "none of these numbers makes a problem of the types asked; change --type or widen "
+             "the numbers (--digits, --min, --max)";
+    case NoProblemCause::RemainderRule:
+      return none +
+             "no division of these numbers leaves what --remainder asks (a remainder needs a "
+             "divisor smaller than the dividend); change --remainder or widen the numbers "
+             "(--digits, --min, --max)";
     case NoProblemCause::Range:
       break;
   }

@@ -10,6 +10,7 @@
 #include "cli/make_messages.h"
 #include "core/digit_pair.h"
 #include "core/operation_name.h"
+#include "core/problem_type_name.h"
 #include "core/sheet_text.h"
 #include "core/utf8.h"
 #include "script/message_text.h"
@@ -36,6 +37,11 @@ The sheet (as the settings dialog sets it):
   --remainder none|some|mixed what each division leaves: nothing, something (the divisor then
                               smaller than the dividend), or either; default none
   --check-line                each division's answer also checks itself: 5 × 3 + 2 = 17
+  --type T[,T...]             only problems of one of these types: carry-ones, carry-tens (only
+                              that column carries), carry-chain (a carry into a column that
+                              carries again) for add and mixed; borrow-zero (503 - 7) for sub
+                              and mixed; quotient-zero (824 ÷ 4 = 206) for div; multiplier-zero
+                              (56 × 30) for mul
   --problems 15|12            problems on a sheet (column sheets hold 15); default 15
   --title TEXT                printed at the top of every page: at most 30 characters, with no
                               control characters
@@ -136,14 +142,15 @@ std::optional<long long> WholeNumber(std::string_view text) {
 }
 
 // Options that only the sheet and set they describe take: a code carries all of them.
-constexpr std::array<std::string_view, 13> kSetOptions{
-    "--kind",         "--op",         "--digits",   "--min",    "--max",   "--carry",
-    "--remainder",    "--check-line", "--problems", "--sheets", "--names", "--allow-repeats",
-    "--allow-trivial"};
+constexpr std::array<std::string_view, 14> kSetOptions{
+    "--kind",   "--op",        "--digits",        "--min",          "--max",
+    "--carry",  "--remainder", "--check-line",    "--type",         "--problems",
+    "--sheets", "--names",     "--allow-repeats", "--allow-trivial"};
 
-constexpr std::array<std::string_view, 16> kValueOptions{
-    "--kind",  "--op",     "--digits", "--min",  "--max",  "--carry", "--remainder", "--problems",
-    "--title", "--sheets", "--names",  "--seed", "--code", "--paper", "--answers",   "-o"};
+constexpr std::array<std::string_view, 17> kValueOptions{
+    "--kind",      "--op",   "--digits",   "--min",     "--max",    "--carry",
+    "--remainder", "--type", "--problems", "--title",   "--sheets", "--names",
+    "--seed",      "--code", "--paper",    "--answers", "-o"};
 constexpr std::array<std::string_view, 3> kFlags{"--allow-repeats", "--allow-trivial",
                                                  "--check-line"};
 constexpr std::array<std::string_view, 2> kSwitches{"--json", "--help"};
@@ -240,6 +247,7 @@ class Parser {
     if (option == "--remainder") {
       return Pick(kRemainders, option, value, s.problemChoices.remainder);
     }
+    if (option == "--type") return Types(value, s.problemChoices.types);
     if (option == "--problems") {
       if (value != "15" && value != "12") {
         return "--problems is 15 or 12, not '" + Shown(value) + "'";
@@ -273,6 +281,34 @@ class Parser {
       return Pick(kAnswerOrders, option, value, options_.print.answerOrder);
     if (option == "-o") return Text(option, value, options_.output);
     return "unknown option '" + Shown(option) + "'";
+  }
+
+  // Names separated by commas, each type kept once in the order of kProblemTypes, the order in
+  // which a sheet's code gives them back.
+  static std::optional<std::string> Types(std::string_view value, std::vector<ProblemType>& into) {
+    std::set<ProblemType> named;
+    for (std::size_t start = 0;;) {
+      const std::size_t comma = std::min(value.find(',', start), value.size());
+      const std::string_view name = value.substr(start, comma - start);
+      const std::optional<ProblemType> type = ProblemTypeNamed(name);
+      if (!type) return "--type takes " + TypeNames() + ", not '" + Shown(name) + "'";
+      named.insert(*type);
+      if (comma == value.size()) break;
+      start = comma + 1;
+    }
+    into.clear();
+    for (ProblemType type : kProblemTypes) {
+      if (named.contains(type)) into.push_back(type);
+    }
+    return std::nullopt;
+  }
+
+  static std::string TypeNames() {
+    std::string names;
+    for (ProblemType type : kProblemTypes) {
+      names += (names.empty() ? "" : ", ") + std::string(ProblemTypeName(type));
+    }
+    return names;
   }
 
   static std::optional<std::string> Text(std::string_view option, std::string_view value,

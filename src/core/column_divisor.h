@@ -11,7 +11,7 @@ inline constexpr int kColumnDivisorDigits = 3;
 inline constexpr Long kLargestColumnDivisor = 999;
 
 // What the draw adds to the rules of the operation on a kind of sheet.
-constexpr DrawRules DrawRulesFor(SheetKind kind) {
+inline DrawRules DrawRulesFor(SheetKind kind) {
   return DrawRules{.divisorAtMostThreeDigits = kind == SheetKind::Column};
 }
 
@@ -19,6 +19,7 @@ constexpr DrawRules DrawRulesFor(SheetKind kind) {
 inline DrawRules DrawRulesFor(SheetKind kind, const ProblemChoices& choices) {
   DrawRules rules = DrawRulesFor(kind);
   rules.remainder = choices.remainder;
+  rules.types = choices.types;
   return rules;
 }
 

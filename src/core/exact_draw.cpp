@@ -24,11 +24,12 @@ struct Question {
   Operation operation;
   CarryRule carry;
   RemainderRule remainder;
+  DrawRules rules;
 
   bool operator==(const Question& other) const {
     return a.low == other.a.low && a.high == other.a.high && b.low == other.b.low &&
            b.high == other.b.high && operation == other.operation && carry == other.carry &&
-           remainder == other.remainder;
+           remainder == other.remainder && rules.types == other.rules.types;
   }
 };
 
@@ -40,14 +41,41 @@ Interval IntervalOf(OperandRange range) {
 Question QuestionOf(const WorksheetState& s, const DrawRules& rules) {
   const OperandRanges ranges = RangesOf(s);
   // Asked only of a state whose OpKind names one of the four operations.
-  Question q{IntervalOf(ranges.a), IntervalOf(ranges.b),
-             OperationOfCode(s.OpKind).value_or(Operation::Division), CarryRuleOfCode(s.CarryMode),
-             rules.remainder};
+  Question q{IntervalOf(ranges.a),
+             IntervalOf(ranges.b),
+             OperationOfCode(s.OpKind).value_or(Operation::Division),
+             CarryRuleOfCode(s.CarryMode),
+             rules.remainder,
+             rules};
   if (q.operation == Operation::Division) {
     q.b.low = std::max<Long>(q.b.low, 1);  // a divisor is never 0
     if (rules.divisorAtMostThreeDigits) q.b.high = std::min<Long>(q.b.high, kLargestColumnDivisor);
   }
   return q;
+}
+
+// Problem types sort pairs by their digits column by column, which no count per place follows:
+// their pairs are tested one by one.
+bool FiltersByType(const Question& q) {
+  return !q.rules.types.empty();
+}
+
+// The second operands a typed pair may have with first operand a. A division of quotient below
+// 10 has no digit after its first, so it is of no type.
+Interval TypedSeconds(const Question& q, Long a) {
+  Interval seconds = q.b;
+  if (q.operation == Operation::Division) seconds.high = std::min<Long>(seconds.high, a / 10);
+  if (q.operation == Operation::Subtraction) seconds.high = std::min(seconds.high, a);
+  return seconds;
+}
+
+Count TypedPassingSeconds(const Question& q, Long a) {
+  const Interval seconds = TypedSeconds(q, a);
+  Count count = 0;
+  for (Long b = seconds.low; b <= seconds.high; ++b) {
+    count += PairPasses(q.operation, q.carry, a, b, q.rules);
+  }
+  return count;
 }
 
 bool UsesDigitRule(const Question& q) {
@@ -119,7 +147,11 @@ Count PassingDivisors(const Question& q, Long a, Count dividing) {
 std::vector<Count> ComputeRunningTotals(const Question& q) {
   const auto size = static_cast<std::size_t>(q.a.Size());
   std::vector<Count> perA(size, 0);
-  if (q.operation == Operation::Division) {
+  if (FiltersByType(q)) {
+    for (Long a = q.a.low; a <= q.a.high; ++a) {
+      perA[static_cast<std::size_t>(a - q.a.low)] = TypedPassingSeconds(q, a);
+    }
+  } else if (q.operation == Operation::Division) {
     // Each divisor marks its multiples: about n log n steps for the whole range.
     for (Long b = q.b.low; b <= q.b.high; ++b) {
       for (Long multiple = (q.a.low + b - 1) / b * b; multiple <= q.a.high; multiple += b) {
@@ -159,6 +191,13 @@ const std::vector<Count>& RunningTotals(const Question& q) {
 
 // The k-th (from 0) passing second operand for first operand a.
 Long NthPassingSecond(const Question& q, Long a, Count k) {
+  if (FiltersByType(q)) {
+    const Interval seconds = TypedSeconds(q, a);
+    for (Long b = seconds.low; b <= seconds.high; ++b) {
+      if (PairPasses(q.operation, q.carry, a, b, q.rules) && k-- == 0) return b;
+    }
+    return seconds.high;  // not reached: k is below the count of passing seconds
+  }
   if (q.operation == Operation::Division) {
     if (q.remainder == RemainderRule::None) {
       return DivisorsInRange(q, a, static_cast<std::size_t>(k) + 1).back();
@@ -227,6 +266,15 @@ void ForEachPassingPair(const WorksheetState& state, const DrawRules& rules,
   if (!IsKnownOperation(state.OpKind)) return;
   const Question q = QuestionOf(state, rules);
   if (q.a.Size() == 0 || q.b.Size() == 0) return;
+  if (FiltersByType(q)) {
+    for (Long a = q.a.low; a <= q.a.high; ++a) {
+      const Interval seconds = TypedSeconds(q, a);
+      for (Long b = seconds.low; b <= seconds.high; ++b) {
+        if (PairPasses(q.operation, q.carry, a, b, rules)) visit(a, b);
+      }
+    }
+    return;
+  }
   if (q.operation == Operation::Division && q.remainder != RemainderRule::None) {
     // A dividend above 0 passes with no divisor above itself.
     for (Long a = q.a.low; a <= q.a.high; ++a) {

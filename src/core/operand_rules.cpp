@@ -8,6 +8,7 @@
 #include "core/exact_draw.h"
 #include "core/pair_rules.h"
 #include "core/problem.h"
+#include "core/problem_types.h"
 
 namespace tavimo {
 
@@ -91,7 +92,10 @@ bool MeetsRemainderRule(RemainderRule rule, Long a, Long b) {
   return exact;
 }
 
-bool PairPasses(Operation operation, CarryRule carry, Long a, Long b, const DrawRules& rules) {
+namespace {
+
+bool PassesOperationRules(Operation operation, CarryRule carry, Long a, Long b,
+                          const DrawRules& rules) {
   switch (operation) {
     case Operation::Addition:
       return !LimitsCarries(carry) || MeetsCarryRule(carry, HasCarry(a, b));
@@ -108,6 +112,13 @@ bool PairPasses(Operation operation, CarryRule carry, Long a, Long b, const Draw
       return false;
   }
   return false;
+}
+
+}  // namespace
+
+bool PairPasses(Operation operation, CarryRule carry, Long a, Long b, const DrawRules& rules) {
+  return PassesOperationRules(operation, carry, a, b, rules) &&
+         IsOfAnyType({operation, a, b}, rules.types);
 }
 
 OperandRanges RangesOf(const WorksheetState& s) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/carry_rule.h"
 #include "core/operation.h"
@@ -49,14 +50,16 @@ struct DrawRules {
   // What a division may leave. With a remainder the divisor is smaller than the dividend; only an
   // exact 0 ÷ n has a larger one, as every sheet without remainders has drawn it.
   RemainderRule remainder = RemainderRule::None;
+  // The problem types a pair must be of one of; empty, every pair.
+  std::vector<ProblemType> types{};
 };
 
 // Whether a division of a by b (b > 0) passes the remainder rule.
 bool MeetsRemainderRule(RemainderRule rule, Long a, Long b);
 
-// Whether a pair passes the tests of a problem's operation (never Either) and the carry rule, in
-// the order the drawing loop applies them (a subtraction's operands first, a divisor of 0 never
-// divides). Operands lie within 0 to 9999.
+// Whether a pair passes the tests of a problem's operation (never Either), the carry rule and the
+// problem types, in the order the drawing loop applies them (a subtraction's operands first, a
+// divisor of 0 never divides). Operands lie within 0 to 9999.
 bool PairPasses(Operation operation, CarryRule carry, Long a, Long b, const DrawRules& rules);
 
 enum class DrawResult {

@@ -56,6 +56,12 @@ constexpr bool TypeFits(ProblemType type, Operation operation) {
   return own == operation;
 }
 
+// Whether a problem of the type can stop being of it when its two numbers swap places, though
+// the operation does not care: 56 × 30 has a multiplier with a 0, 30 × 56 has none.
+constexpr bool OrderMatters(ProblemType type) {
+  return type == ProblemType::MultiplierZero;
+}
+
 // The smallest and largest value a number may take, both included.
 struct NumberBounds {
   int minimum = 0;

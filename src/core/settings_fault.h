@@ -18,6 +18,7 @@ struct SettingsFault {
     ColumnDivisorTooLong,    // value: the range mode of the pair
     RemainderNotDivision,    // a remainder rule on a sheet without division
     CheckLineNotDivision,    // a check line on a sheet without division
+    TypeNotOperation,        // value: the place in kProblemTypes of a type of another operation
   };
   Kind kind = Kind::MixedOnColumnSheet;
   int value = 0;

@@ -148,6 +148,23 @@ TEST(MakeOptionsRead, RemaindersAndCheckLinesOfDivision) {
   EXPECT_EQ(checked.options->request.settings.problemChoices.remainder, RemainderRule::None);
 }
 
+TEST(MakeOptionsRead, ProblemTypesByNameEachOnceInTheOrderACodeGivesThemBack) {
+  const ParsedMakeOptions parsed =
+      Parse({"--op", "mixed", "--type", "borrow-zero,carry-chain,borrow-zero", "-o", "a.pdf"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->request.settings.problemChoices.types,
+            (std::vector<ProblemType>{ProblemType::CarryChain, ProblemType::BorrowZero}));
+  const ParsedMakeOptions division =
+      Parse({"--op", "div", "--digits", "3-2", "--type", "quotient-zero", "-o", "a.pdf"});
+  ASSERT_TRUE(division.options) << division.error;
+  EXPECT_EQ(division.options->request.settings.problemChoices.types,
+            (std::vector<ProblemType>{ProblemType::QuotientZero}));
+  for (std::string_view name : {"carry-ones", "carry-tens", "carry-chain", "borrow-zero",
+                                "quotient-zero", "multiplier-zero"}) {
+    EXPECT_NE(MakeUsage().find(name), std::string_view::npos) << name;
+  }
+}
+
 TEST(MakeOptionsFlags, TurnOffTheChoicesAndSetTheSeed) {
   const ParsedMakeOptions plain = Parse({"-o", "a.pdf"});
   ASSERT_TRUE(plain.options) << plain.error;
@@ -230,6 +247,20 @@ TEST(MakeOptionsRefused, SayWhichOptionAndWhy) {
       BadOptionsCase{"robustness_remainder_beside_a_code",
                      {"--code", "k7am-4xrt-2pwh-9c", "--remainder", "some", "-o", "a.pdf"},
                      "leave out --remainder"},
+      BadOptionsCase{"robustness_unknown_type",
+                     {"--type", "carry-ones,carry-hundreds", "-o", "a.pdf"},
+                     "--type takes carry-ones, carry-tens, carry-chain, borrow-zero, "
+                     "quotient-zero, multiplier-zero, not 'carry-hundreds'"},
+      BadOptionsCase{"robustness_empty_type", {"--type", "carry-ones,", "-o", "a.pdf"}, "not ''"},
+      BadOptionsCase{"robustness_type_of_another_operation",
+                     {"--op", "mul", "--type", "carry-ones", "-o", "a.pdf"},
+                     "the problem type carry-ones is for add and mixed"},
+      BadOptionsCase{"robustness_quotient_type_for_multiplication",
+                     {"--op", "mul", "--type", "multiplier-zero,quotient-zero", "-o", "a.pdf"},
+                     "the problem type quotient-zero is for div"},
+      BadOptionsCase{"robustness_type_beside_a_code",
+                     {"--code", "k7am-4xrt-2pwh-9c", "--type", "carry-ones", "-o", "a.pdf"},
+                     "leave out --type"},
       BadOptionsCase{"robustness_carry_for_multiplication",
                      {"--op", "mul", "--carry", "none"},
                      "--carry is for add, sub and mixed"},
