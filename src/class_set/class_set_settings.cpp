@@ -1,6 +1,7 @@
 #include "class_set/class_set_settings.h"
 
 #include "core/choices_fault.h"
+#include "core/choices_in_force.h"
 
 namespace tavimo {
 
@@ -11,6 +12,15 @@ std::optional<SettingsFault> ClassSetSettings::Validate() const {
 
 ClassSetSettings ClassSetSettingsOf(const WorksheetState& state, SheetKind kind) {
   return {SettingsOf(state, kind), state.PrintTitle, {}};
+}
+
+ProblemChoices ChoicesOfClassSet(const ProblemChoices& session, Operation operation) {
+  const ProblemChoices inForce = ChoicesInForce(session, operation);
+  ProblemChoices choices;
+  choices.remainder = inForce.remainder;
+  choices.checkLine = inForce.checkLine;
+  choices.types = inForce.types;
+  return choices;
 }
 
 }  // namespace tavimo

@@ -134,6 +134,8 @@ std::optional<ClassSet> ClassSetDialogForm::SetOfSettings() {
   ClassSetRequest request;
   request.settings = ClassSetSettingsOf(application_.State(), kind_);
   request.settings.title = At(dialog::kTitle).text;
+  request.settings.problemChoices =
+      ChoicesOfClassSet(application_.Choices(), request.settings.operation);
   request.choices = {.noRepeatOnSheet = At(dialog::kNoRepeatOnSheet).value,
                      .noRepeatInSet = At(dialog::kNoRepeatInSet).value,
                      .noTrivialProblems = At(dialog::kNoTrivialProblems).value};
@@ -180,7 +182,9 @@ std::optional<SetToSend> ClassSetDialogForm::MakeAsAsked() {
   if (!set) return std::nullopt;
 
   SetPrintOptions options = PrintOptionsAsked(*this);
-  options.checkLines = application_.Choices().checkLine;
+  options.checkLines =
+      ChoicesOfClassSet(application_.Choices(), SettingsOf(application_.State(), kind_).operation)
+          .checkLine;
   const std::size_t sheets = set->sheets.size();
   const std::size_t pages = options.answerOrder == AnswerOrder::None ? sheets : 2 * sheets;
   SetToSend made;

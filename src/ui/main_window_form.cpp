@@ -3,8 +3,10 @@
 #include <string>
 
 #include "column/column_commands.h"
+#include "core/choices_in_force.h"
 #include "core/column_divisor.h"
 #include "core/exact_draw.h"
+#include "core/sheet_settings.h"
 #include "normal/normal_commands.h"
 #include "output/transfer_sheet.h"
 #include "settings/settings_dialog_controls.h"
@@ -106,7 +108,11 @@ void MainWindowForm::ReportSettingsApplied(RangeApplied range) {
     return;
   }
   const WorksheetState& state = application_.State();
-  const bool noProblemFits = state.OpKind != kOpNone && !AnyProblemFits(state, DrawRulesFor(kind_));
+  const bool noProblemFits =
+      state.OpKind != kOpNone &&
+      !AnyProblemFits(state,
+                      DrawRulesFor(kind_, ChoicesInForce(application_.Choices(),
+                                                         SettingsOf(state, kind_).operation)));
   if (noProblemFits) ShowStatus(kNoProblemFits);
 }
 
@@ -235,7 +241,8 @@ void MainWindowForm::PreviewKey() {
 PressOutcome MainWindowForm::PressNext() {
   WorksheetState& state = application_.State();
   RandomSource& random = application_.Random();
-  const ProblemChoices& choices = application_.Choices();
+  const ProblemChoices choices =
+      ChoicesInForce(application_.Choices(), SettingsOf(state, kind_).operation);
   const PressOutcome outcome = kind_ == SheetKind::Normal
                                    ? AddNormalProblem(state, random, Boxes(), choices)
                                    : AddColumnProblem(state, random, Boxes(), choices);
