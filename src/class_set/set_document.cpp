@@ -40,11 +40,13 @@ Page LayOutPage(const ClassSet& set, const SetSheet& sheet, SheetSide side,
   const SheetHeading heading{set.settings.title, sheet.name, sheet.code,
                              set.settings.problemsPerSheet, answers};
   const PageBox body = PlaceSheetHeading(heading, frame, widths, page);
+  // A check line goes with one-line answers only: the worked form checks itself, and the set's
+  // code carries the choice, so a remade sheet gets it too.
   if (InColumns(set, side, options)) {
     PlaceColumnProblems(sheet.problems, worked, answers, body, frame.scale, page);
   } else {
     PlaceNormalProblems(sheet.problems, answers, body, frame.scale, DigitAdvance(widths), page,
-                        WithCheckLine(options.checkLines));
+                        WithCheckLine(set.settings.problemChoices.checkLine));
   }
   return page;
 }

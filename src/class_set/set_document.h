@@ -21,8 +21,6 @@ enum class ColumnAnswerForm { Worked, OneLine };
 struct SetPrintOptions {
   AnswerOrder answerOrder = AnswerOrder::AfterAllSheets;
   ColumnAnswerForm columnAnswers = ColumnAnswerForm::Worked;
-  // Each division's answer gets its check line (one-line answers; the worked form checks itself).
-  bool checkLines = false;
 };
 
 // One page of a set's document: the problems or the answers of the sheet at an index of the set.

@@ -181,10 +181,7 @@ std::optional<SetToSend> ClassSetDialogForm::MakeAsAsked() {
   std::optional<ClassSet> set = remake ? SetOfCode(code) : SetOfSettings();
   if (!set) return std::nullopt;
 
-  SetPrintOptions options = PrintOptionsAsked(*this);
-  options.checkLines =
-      ChoicesOfClassSet(application_.Choices(), SettingsOf(application_.State(), kind_).operation)
-          .checkLine;
+  const SetPrintOptions options = PrintOptionsAsked(*this);
   const std::size_t sheets = set->sheets.size();
   const std::size_t pages = options.answerOrder == AnswerOrder::None ? sheets : 2 * sheets;
   SetToSend made;

@@ -174,6 +174,28 @@ class ClassSetsTest(unittest.TestCase):
                         self.assertEqual(page_picture(one, page_of_one),
                                          page_picture(whole, page_of_set))
 
+    def test_remainders_and_check_lines_print_and_come_back_with_the_code(self):
+        with tempfile.TemporaryDirectory() as folder:
+            whole = Path(folder, "set.pdf")
+            one = Path(folder, "one.pdf")
+            self.made("--op", "div", "--digits", "2-1", "--remainder", "some", "--check-line",
+                      "--sheets", "3", "--seed", "7", "-o", str(whole))
+            answers = page_text(whole, 4)
+            checks = re.findall(r"確かめ (\d+) × (\d+) ＋ (\d+) ＝ (\d+)", answers)
+            quotients = re.findall(r"(\d+) ÷ (\d+) ＝ +(\d+) あまり (\d+)", answers)
+            self.assertEqual(len(quotients), 15)
+            self.assertEqual(len(checks), 15)
+            for a, b, q, r in quotients:
+                self.assertEqual((int(a) // int(b), int(a) % int(b)), (int(q), int(r)))
+                self.assertGreater(int(r), 0)
+                self.assertIn((b, q, r, a), checks)
+            # The code, two symbols longer with these choices, carries both: a remade sheet prints
+            # the same answer page.
+            code = re.findall(r"\b[2-9A-Z]{4}-[2-9A-Z]{4}-[2-9A-Z]{4}-[2-9A-Z]{4}\b",
+                              page_text(whole, 1))[0]
+            self.made("--code", code, "-o", str(one))
+            self.assertEqual(page_text(one, 2), answers)
+
     def test_json_for_other_tools(self):
         run = self.made("--op", "mul", "--min", "2", "--max", "6", "--seed", "3", "--json")
         made = json.loads(run.stdout)
