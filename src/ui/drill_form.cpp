@@ -118,12 +118,8 @@ void DrillForm::OnClick(std::string_view control) {
   } else if (control == dialog::kNewProblems) {
     seed_ = DrawSetSeed(application_.Random());
     ShowStatus(kNewProblemsDrawn);
-  } else if (control == dialog::kPreview) {
-    Send(Output::Preview);
-  } else if (control == dialog::kSavePdf) {
-    Send(Output::PdfFile);
-  } else if (control == dialog::kPrint) {
-    Send(Output::Printer);
+  } else if (const std::optional<Output> output = OutputOfButton(control)) {
+    Send(*output);
   } else if (control == dialog::kClose) {
     application_.Discard(Name());
   }

@@ -116,6 +116,13 @@ std::optional<std::u16string> TitleRefused(const Form& form) {
   return TitleMessage(title);
 }
 
+std::optional<Output> OutputOfButton(std::string_view control) {
+  if (control == dialog::kPreview) return Output::Preview;
+  if (control == dialog::kSavePdf) return Output::PdfFile;
+  if (control == dialog::kPrint) return Output::Printer;
+  return std::nullopt;
+}
+
 SetPrintOptions PrintOptionsAsked(const Form& form) {
   SetPrintOptions options;
   if (form.At(dialog::kAnswersAfterEach).value) options.answerOrder = AnswerOrder::AfterEachSheet;

@@ -61,6 +61,10 @@ bool IsBlank(std::u16string_view text);
 // "35枚（70ページ）", after "番号 CODE の" for a remade sheet.
 std::u16string SetInWords(std::size_t sheets, std::size_t pages, std::string_view remadeCode);
 
+// Where the button a set dialog shares sends its set (プレビュー, PDFに保存…, 印刷), or nothing for
+// any other control.
+std::optional<Output> OutputOfButton(std::string_view control);
+
 // Why the platform cannot take a document to the destination, or nothing.
 std::optional<std::u16string_view> MissingService(const PlatformServices& services,
                                                   Output destination);
