@@ -189,14 +189,9 @@ std::optional<SetToSend> ClassSetDialogForm::MakeAsAsked() {
 }
 
 void ClassSetDialogForm::Send(Output destination) {
-  const PlatformServices& services = application_.Services();
-  if (const auto missing = MissingService(services, destination)) {
-    ShowStatus(*missing);
-    return;
-  }
-  const std::optional<SetToSend> made = MakeAsAsked();
-  if (!made) return;
-  ShowStatus(SendSet(services, destination, *made));
+  const auto message =
+      MakeAndSendSet(application_.Services(), destination, [this] { return MakeAsAsked(); });
+  if (message) ShowStatus(*message);
 }
 
 }  // namespace tavimo

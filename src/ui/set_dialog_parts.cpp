@@ -178,4 +178,13 @@ std::u16string SendSet(const PlatformServices& services, Output destination, con
   return Joined({OutputMessage(result, destination, done), repeated ? kRepeatsUsed : u""});
 }
 
+std::optional<std::u16string> MakeAndSendSet(
+    const PlatformServices& services, Output destination,
+    const std::function<std::optional<SetToSend>()>& makeAsAsked) {
+  if (const auto missing = MissingService(services, destination)) return std::u16string(*missing);
+  const std::optional<SetToSend> made = makeAsAsked();
+  if (!made) return std::nullopt;
+  return SendSet(services, destination, *made);
+}
+
 }  // namespace tavimo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,5 +77,11 @@ struct SetToSend {
   bool repeats = false;  // problems of other sheets were used again
 };
 std::u16string SendSet(const PlatformServices& services, Output destination, const SetToSend& set);
+
+// Makes the set a dialog asks for, unless the platform cannot take it to the destination, and
+// sends it: the status line's message, or nothing when the making said why it made none.
+std::optional<std::u16string> MakeAndSendSet(
+    const PlatformServices& services, Output destination,
+    const std::function<std::optional<SetToSend>()>& makeAsAsked);
 
 }  // namespace tavimo
