@@ -6,25 +6,10 @@
 #include "class_set/problem_count.h"
 #include "class_set/set_settings.h"
 #include "core/problem.h"
+#include "support/leaves_as_asked.h"
 
 namespace tavimo {
 namespace {
-
-// The remainder rules as a teacher reads them: never as large as the divisor; none, or something
-// with the divisor smaller than the dividend, or either.
-bool LeavesAsAsked(RemainderRule rule, const Problem& p) {
-  const Long remainder = RemainderOf(p);
-  if (remainder >= p.b) return false;
-  switch (rule) {
-    case RemainderRule::None:
-      return remainder == 0;
-    case RemainderRule::Every:
-      return remainder > 0 && p.b < p.a;
-    case RemainderRule::Mixed:
-      return remainder == 0 || p.b < p.a;
-  }
-  return false;
-}
 
 // Every division the settings' ranges hold that the rules allow, tested one by one.
 std::int64_t CountOneByOne(const ClassSetSettings& settings, bool withoutTrivial) {

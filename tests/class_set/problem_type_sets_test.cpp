@@ -11,26 +11,10 @@
 #include "core/problem.h"
 #include "core/problem_type_name.h"
 #include "core/problem_types.h"
+#include "support/leaves_as_asked.h"
 
 namespace tavimo {
 namespace {
-
-// The remainder rules as a teacher reads them: never as large as the divisor; none, or something
-// with the divisor smaller than the dividend, or either.
-bool LeavesAsAsked(RemainderRule rule, const Problem& p) {
-  if (p.operation != Operation::Division) return true;
-  const Long remainder = RemainderOf(p);
-  if (remainder >= p.b) return false;
-  switch (rule) {
-    case RemainderRule::None:
-      return remainder == 0;
-    case RemainderRule::Every:
-      return remainder > 0 && p.b < p.a;
-    case RemainderRule::Mixed:
-      return remainder == 0 || p.b < p.a;
-  }
-  return false;
-}
 
 // Every different problem of the ranges, tested pair by pair: the rules without the types, then
 // the types, then the remainder as a teacher reads it. a op b and b op a are one problem when
