@@ -21,9 +21,9 @@ constexpr std::string_view kUsage =
 --answers, -o and --json:
   --drill grid|times-table    a 百ます grid, or the times table by 段
   --op add|sub|mul|div        the grid's operation; sub has no answer below 0; div has
-                              divisors 2 to 9 along the top (a 10 grid repeats two), dividends
-                              from 10 with one-digit quotients, remainders where they fall;
-                              default add
+                              divisors 2 to 9 along the top, each once (a 10 grid has 8
+                              columns), dividends from 10 with one-digit quotients, remainders
+                              where they fall; default add
   --size 10|8|6|5             the grid's side; default 10
   --left-handed               the left numbers down the right side
   --same-grid                 the whole class the same grid (so that times compare)

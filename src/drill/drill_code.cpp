@@ -25,10 +25,14 @@ constexpr Number kLengths = 3;
 constexpr Number kTableValues = kSeedCount * kDanSets * kOrders * 2 * kLengths * kPlaces;
 // Division grids of one-digit quotients came after the first two kinds and follow them, so that
 // every code printed before reads as it did: a division code of the first range remakes a grid
-// of the first rule (DivisionEdges::ExactMultiples).
+// of the first rule (DivisionEdges::ExactMultiples). The division grids of ten with eight columns
+// came last and have the last range, so that a ten-grid's code of the range before remakes the
+// ten columns it was printed with (DivisionEdges::RepeatedDivisors).
 constexpr Number kDivisionGridValues = kSeedCount * kSizes * 2 * kPlaces;
 constexpr Number kDivisionGridsFrom = kGridValues + kTableValues;
-static_assert(kDivisionGridsFrom + kDivisionGridValues <= kCodeValues,
+constexpr Number kTenDivisionGridValues = kSeedCount * 2 * kPlaces;
+constexpr Number kTenDivisionGridsFrom = kDivisionGridsFrom + kDivisionGridValues;
+static_assert(kTenDivisionGridsFrom + kTenDivisionGridValues <= kCodeValues,
               "every drill sheet has a code");
 
 // A grid's operation by its place in the code; Either has none.
@@ -51,19 +55,33 @@ constexpr TimesTableLength kLengthsInCode[] = {TimesTableLength::Fifteen, TimesT
 constexpr CodeSpread kSpread(kCodeValues, kCodeValues / 7);
 static_assert(kSpread.IsOneToOne());
 
-bool OfOneDigitQuotients(const GridRules& rules) {
-  return rules.operation == Operation::Division &&
-         rules.division == DivisionEdges::OneDigitQuotients;
+// Where a division grid's code lies: the grids of ten by the rule of today in the last range,
+// every other grid of one-digit quotients (the rule before made its grids of eight or fewer as
+// today's) in the range before, and the exact grids among the other operations'.
+enum class DivisionRange { WithTheOthers, OneDigitQuotients, TenOfEightColumns };
+
+DivisionRange DivisionRangeOf(const GridRules& rules) {
+  if (rules.operation != Operation::Division || rules.division == DivisionEdges::ExactMultiples)
+    return DivisionRange::WithTheOthers;
+  if (rules.size == GridSize::Ten && rules.division == DivisionEdges::OneDigitQuotients)
+    return DivisionRange::TenOfEightColumns;
+  return DivisionRange::OneDigitQuotients;
 }
 
 Number Pack(const GridCodeFields& f) {
   if (f.rules.operation == Operation::Either)
     throw std::invalid_argument("a grid has one operation");
   Number value = f.seed;
-  if (OfOneDigitQuotients(f.rules)) {
-    value = value * kSizes + IndexIn(kGridSizes, f.rules.size);
-    value = value * 2 + (f.leftHanded ? 1 : 0);
-    return kDivisionGridsFrom + value * kPlaces + static_cast<Number>(f.gridNumber - 1);
+  switch (DivisionRangeOf(f.rules)) {
+    case DivisionRange::TenOfEightColumns:
+      value = value * 2 + (f.leftHanded ? 1 : 0);
+      return kTenDivisionGridsFrom + value * kPlaces + static_cast<Number>(f.gridNumber - 1);
+    case DivisionRange::OneDigitQuotients:
+      value = value * kSizes + IndexIn(kGridSizes, f.rules.size);
+      value = value * 2 + (f.leftHanded ? 1 : 0);
+      return kDivisionGridsFrom + value * kPlaces + static_cast<Number>(f.gridNumber - 1);
+    case DivisionRange::WithTheOthers:
+      break;
   }
   value = value * kOperations + IndexIn(kGridOperations, f.rules.operation);
   value = value * kSizes + IndexIn(kGridSizes, f.rules.size);
@@ -95,6 +113,7 @@ GridCodeFields UnpackGrid(Number value) {
   return f;
 }
 
+// A ten-grid of this range was printed with ten columns.
 GridCodeFields UnpackDivisionGrid(Number value) {
   GridCodeFields f;
   f.rules.operation = Operation::Division;
@@ -103,7 +122,19 @@ GridCodeFields UnpackDivisionGrid(Number value) {
   f.leftHanded = value % 2 == 1;
   value /= 2;
   f.rules.size = kGridSizes[value % kSizes];
+  if (f.rules.size == GridSize::Ten) f.rules.division = DivisionEdges::RepeatedDivisors;
   f.seed = value / kSizes;
+  return f;
+}
+
+GridCodeFields UnpackTenDivisionGrid(Number value) {
+  GridCodeFields f;
+  f.rules.operation = Operation::Division;
+  f.rules.size = GridSize::Ten;
+  f.gridNumber = static_cast<int>(value % kPlaces) + 1;
+  value /= kPlaces;
+  f.leftHanded = value % 2 == 1;
+  f.seed = value / 2;
   return f;
 }
 
@@ -150,8 +181,9 @@ std::optional<DrillCodeFields> ReadDrillCode(std::string_view typed) {
   const Number value = kSpread.Unspread(CodeNumberOf(symbols.data));
   if (value < kGridValues) return UnpackGrid(value);
   if (value < kDivisionGridsFrom) return UnpackTable(value - kGridValues);
-  if (value < kDivisionGridsFrom + kDivisionGridValues)
-    return UnpackDivisionGrid(value - kDivisionGridsFrom);
+  if (value < kTenDivisionGridsFrom) return UnpackDivisionGrid(value - kDivisionGridsFrom);
+  if (value < kTenDivisionGridsFrom + kTenDivisionGridValues)
+    return UnpackTenDivisionGrid(value - kTenDivisionGridsFrom);
   return std::nullopt;
 }
 

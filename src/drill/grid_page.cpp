@@ -85,17 +85,22 @@ double PlaceTimeBox(const PageBox& body, double scale, Page& page) {
   return body.top + height + 8 * scale;
 }
 
+// Each upright line with the level line of its number, as far as the grid has either.
 void PlaceGridLines(const GridPlacement& at, Page& page) {
-  const double extent = at.cell * (at.side + 1);
-  const double right = at.left + extent, bottom = at.top + extent;
-  for (int i = 0; i <= at.side + 1; ++i) {
-    const bool edge = i == 0 || i == at.side + 1;
+  const double right = at.left + at.Width(), bottom = at.top + at.Height();
+  for (int i = 0; i <= std::max(at.rows, at.columns) + 1; ++i) {
     // The lines that set the numbers apart from the cells are as heavy as the outer edge.
-    const double x = at.left + at.cell * i;
-    const bool numbersEdge = at.numbersAtRight ? i == at.side : i == 1;
-    Rule(page, x, at.top, x, bottom, edge || numbersEdge ? kThick : kThin);
-    const double y = at.top + at.cell * i;
-    Rule(page, at.left, y, right, y, edge || i == 1 ? kThick : kThin);
+    if (i <= at.columns + 1) {
+      const bool edge = i == 0 || i == at.columns + 1;
+      const bool numbersEdge = at.numbersAtRight ? i == at.columns : i == 1;
+      const double x = at.left + at.cell * i;
+      Rule(page, x, at.top, x, bottom, edge || numbersEdge ? kThick : kThin);
+    }
+    if (i <= at.rows + 1) {
+      const bool edge = i == 0 || i == at.rows + 1;
+      const double y = at.top + at.cell * i;
+      Rule(page, at.left, y, right, y, edge || i == 1 ? kThick : kThin);
+    }
   }
 }
 
@@ -106,16 +111,18 @@ double GridPlacement::ColumnLeft(int column) const {
 }
 
 double GridPlacement::NumbersLeft() const {
-  return numbersAtRight ? left + cell * side : left;
+  return numbersAtRight ? left + cell * columns : left;
 }
 
-GridPlacement GridPlacementOf(int side, bool leftHanded, const PageBox& body, double scale) {
+GridPlacement GridPlacementOf(int rows, int columns, bool leftHanded, const PageBox& body,
+                              double scale) {
   GridPlacement at;
-  at.side = side;
+  at.rows = rows;
+  at.columns = columns;
   at.numbersAtRight = leftHanded;
-  const double cells = side + 1;
+  const double cells = std::max(rows, columns) + 1;
   at.cell = std::min({body.Width() / cells, body.Height() / cells, kLargestCell * scale});
-  at.left = body.left + (body.Width() - at.cell * cells) / 2;
+  at.left = body.left + (body.Width() - at.Width()) / 2;
   at.top = body.top;
   return at;
 }
@@ -131,7 +138,8 @@ Page LayOutGridPage(const GridSet& set, const GridSheet& sheet, SheetSide side, 
   PageBox body = PlaceSheetHeading(heading, frame, widths, page);
   body.top = PlaceTimeBox(body, frame.scale, page);
   const GridPlacement at =
-      GridPlacementOf(static_cast<int>(grid.top.size()), set.rules.leftHanded, body, frame.scale);
+      GridPlacementOf(static_cast<int>(grid.left.size()), static_cast<int>(grid.top.size()),
+                      set.rules.leftHanded, body, frame.scale);
   PlaceGridLines(at, page);
   const double number = InQuarterPoints(at.cell * kNumberShare);
   const double answer = InQuarterPoints(at.cell * kAnswerShare);

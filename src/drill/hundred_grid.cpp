@@ -17,10 +17,10 @@ namespace {
 // - addition and multiplication: 0 to 9 on both edges, as the grids of every classroom have them;
 // - subtraction: the minuends 10 to 19 down the side and 0 to 9 along the top, so that no cell
 //   is below zero and every cell is a subtraction within twenty (with or without a borrow);
-// - division (OneDigitQuotients): see DrawDivisionEdges below;
-// - division, exact (ExactMultiples, the codes of the first rule only): the divisors along the top
-// are divisors of a small base (12 for grids of up
-//   to six, 24 for eight, 48 for ten, the smallest with that many divisors), and the dividends
+// - division (OneDigitQuotients, RepeatedDivisors): see DrawDivisors and DrawDividends below;
+// - division, exact (ExactMultiples, the codes of the first rule only): the divisors along the
+//   top are divisors of a small base (12 for grids of up to six, 24 for eight, 48 for ten, the
+//   smallest with that many divisors), and the dividends
 //   down the side are multiples of the base (base × 1 .. base × side), so that every dividend
 //   divides by every divisor. A grid of one-digit divisors cannot be exact in every cell without
 //   dividends in the thousands; this keeps them within a few hundred.
@@ -83,12 +83,20 @@ std::vector<Long> DrawEdge(std::vector<Long> pool, int side, RandomSource& rando
 }
 
 // The divisors along the top: side distinct numbers of 2 to 9, shuffled. There are only eight,
-// so a grid of ten takes every one of them and two of them a second time (two drawn at random,
-// never the same one twice), shuffled in among the rest: a ten-grid of one-digit divisors as a
-// teacher writes it, every 段 of the remainders practised and none three times. The other
-// choices were worse: 1 and 0 are no divisors to practise, and a two-digit divisor is not the
-// third grade's division.
+// and a grid of ten takes all eight, as eight columns: a ten-grid's edges as distinct as every
+// other grid's, every 段 of the remainders practised once in each row. Its ten rows then make it
+// 80 cells rather than 100. The other choices were worse: 1 and 0 are no divisors to practise, a
+// two-digit divisor is not the third grade's division, and repeating divisors (RepeatedDivisors,
+// the rule before) gives a grid whose edges are not all distinct.
 std::vector<Long> DrawDivisors(int side, RandomSource& random) {
+  const std::vector<Long> pool = Run(kSmallestDivisor, kLargestDivisor - kSmallestDivisor + 1);
+  return DrawEdge(pool, std::min(side, static_cast<int>(pool.size())), random);
+}
+
+// The ten divisors of RepeatedDivisors' grid of ten: every one of 2 to 9, and two of them a
+// second time (two drawn at random, never the same one twice), shuffled in among the rest. Grids
+// of eight or fewer are drawn as by DrawDivisors.
+std::vector<Long> DrawRepeatedDivisors(int side, RandomSource& random) {
   const std::vector<Long> pool = Run(kSmallestDivisor, kLargestDivisor - kSmallestDivisor + 1);
   const int pooled = static_cast<int>(pool.size());
   if (side <= pooled) return DrawEdge(pool, side, random);
@@ -129,9 +137,10 @@ HundredGrid DrawHundredGrid(const GridRules& rules, std::uint64_t seed, int grid
   const int side = SideOf(rules.size);
   HundredGrid grid;
   grid.operation = rules.operation;
-  if (rules.operation == Operation::Division &&
-      rules.division == DivisionEdges::OneDigitQuotients) {
-    grid.top = DrawDivisors(side, random.Source());
+  if (rules.operation == Operation::Division && rules.division != DivisionEdges::ExactMultiples) {
+    grid.top = rules.division == DivisionEdges::RepeatedDivisors
+                   ? DrawRepeatedDivisors(side, random.Source())
+                   : DrawDivisors(side, random.Source());
     grid.left = DrawDividends(grid.top, side, random.Source());
     return grid;
   }

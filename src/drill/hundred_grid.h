@@ -34,12 +34,15 @@ std::optional<GridSize> GridSizeOfSide(int side);
 
 // How a division grid's edges are drawn.
 // - OneDigitQuotients: the grid of a classroom's あまりのあるわり算 (third grade): one-digit
-//   divisors along the top, and dividends down the side from 10 up to below ten times the
-//   smallest divisor, so that every quotient is one digit and the cells hold remainders where
-//   they fall. Every grid is made so now.
+//   divisors along the top, each once (so a grid of ten has eight columns, every one of 2 to 9),
+//   and dividends down the side from 10 up to below ten times the smallest divisor, so that every
+//   quotient is one digit and the cells hold remainders where they fall. Every grid is made so now.
+// - RepeatedDivisors: the rule before, which differs only for a grid of ten: ten columns, every
+//   one of 2 to 9 and two of them again; kept only so that the codes printed under it remake
+//   their sheets.
 // - ExactMultiples: the first rule, exact cells over the divisors of 12, 24 or 48 and their
 //   multiples; kept only so that the codes printed under it remake their sheets.
-enum class DivisionEdges { OneDigitQuotients, ExactMultiples };
+enum class DivisionEdges { OneDigitQuotients, ExactMultiples, RepeatedDivisors };
 
 // What a grid is drawn by: its operation (never Either), its side and, for division, its edges.
 // Where the left numbers stand is the page's business, not the grid's.
@@ -51,8 +54,9 @@ struct GridRules {
   bool operator==(const GridRules&) const = default;
 };
 
-// One 百ます grid: the numbers down the side and along the top, each edge distinct and shuffled.
-// Every cell is left[row] (op) top[column].
+// One 百ます grid: the numbers down the side and along the top, each edge distinct and shuffled
+// (but for the ten divisors of RepeatedDivisors). Every cell is left[row] (op) top[column]; a
+// grid has as many columns as its side but a division grid of ten, which has eight.
 struct HundredGrid {
   Operation operation = Operation::Addition;
   std::vector<Long> left;

@@ -22,6 +22,9 @@ TEST(DrillCode, FieldsComeBackFromTheCode) {
        GridCodeFields{{Operation::Division, GridSize::Five}, true, 77, 3}},
       {"edge: largest division grid fields",
        GridCodeFields{{Operation::Division, GridSize::Ten}, true, kSeedCount - 1, kMaxSheets}},
+      {"robustness: division grid of ten of the rule before",
+       GridCodeFields{
+           {Operation::Division, GridSize::Ten, DivisionEdges::RepeatedDivisors}, true, 8, 2}},
       {"robustness: division grid of the first rule",
        GridCodeFields{
            {Operation::Division, GridSize::Eight, DivisionEdges::ExactMultiples}, false, 9, 4}},
@@ -47,19 +50,63 @@ TEST(DrillCode, FieldsComeBackFromTheCode) {
   }
 }
 
-// A division grid's code printed before division grids had one-digit quotients still remakes the
-// grid it was printed on.
-TEST(DrillCode, ADivisionCodeOfTheFirstRuleRemakesItsGrid) {
-  const auto read = ReadDrillCode("5EA7-W3NJ-4HC9-2");
+// Division grids' codes printed under each rule before remake the grids they were printed on,
+// and a smaller grid of one-digit quotients keeps its code.
+TEST(DrillCode, PrintedDivisionCodesRemakeTheirGrids) {
+  const struct {
+    const char* name;
+    const char* code;
+    GridCodeFields fields;
+    std::vector<Long> left;
+    std::vector<Long> top;
+  } cases[] = {
+      {"robustness: the first rule's exact grid",
+       "5EA7-W3NJ-4HC9-2",
+       {{Operation::Division, GridSize::Eight, DivisionEdges::ExactMultiples}, true, 1, 1},
+       {24, 168, 72, 96, 120, 144, 192, 48},
+       {3, 4, 8, 1, 12, 6, 24, 2}},
+      {"robustness: a grid of ten with two divisors again",
+       "HNHX-2EED-9C69-4",
+       {{Operation::Division, GridSize::Ten, DivisionEdges::RepeatedDivisors}, false, 1, 1},
+       {19, 17, 12, 13, 15, 14, 18, 16, 10, 11},
+       {5, 7, 6, 2, 8, 9, 2, 8, 3, 4}},
+      {"robustness: a left-handed second grid of ten with two divisors again",
+       "KFDU-UW7H-3MWY-C",
+       {{Operation::Division, GridSize::Ten, DivisionEdges::RepeatedDivisors}, true, 124162, 2},
+       {18, 13, 11, 19, 14, 16, 10, 15, 12, 17},
+       {4, 5, 2, 5, 3, 7, 6, 9, 8, 4}},
+      {"nominal: a grid of eight as made today",
+       "R767-9FHJ-H5J9-T",
+       {{Operation::Division, GridSize::Eight}, false, 1, 1},
+       {13, 15, 14, 10, 19, 17, 18, 16},
+       {2, 8, 4, 5, 6, 7, 9, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto read = ReadDrillCode(c.code);
+    ASSERT_TRUE(read);
+    const auto& fields = std::get<GridCodeFields>(*read);
+    EXPECT_EQ(fields, c.fields);
+    EXPECT_EQ(DrillCode(fields), c.code);
+    const HundredGrid grid = DrawHundredGrid(fields.rules, fields.seed, fields.gridNumber);
+    EXPECT_EQ(grid.left, c.left);
+    EXPECT_EQ(grid.top, c.top);
+  }
+}
+
+// A division grid of ten made today has a code of its own, which remakes its eight columns.
+TEST(DrillCode, ADivisionGridOfTenOfEightColumnsHasANewCode) {
+  const GridCodeFields today{{Operation::Division, GridSize::Ten}, false, 1, 1};
+  GridCodeFields before = today;
+  before.rules.division = DivisionEdges::RepeatedDivisors;
+  const std::string code = DrillCode(today);
+  EXPECT_NE(code, DrillCode(before));
+  EXPECT_EQ(DrillCode(before), "HNHX-2EED-9C69-4");
+  const auto read = ReadDrillCode(code);
   ASSERT_TRUE(read);
   const auto& fields = std::get<GridCodeFields>(*read);
-  EXPECT_EQ(
-      fields,
-      (GridCodeFields{
-          {Operation::Division, GridSize::Eight, DivisionEdges::ExactMultiples}, true, 1, 1}));
-  const HundredGrid grid = DrawHundredGrid(fields.rules, fields.seed, fields.gridNumber);
-  EXPECT_EQ(grid.left, (std::vector<Long>{24, 168, 72, 96, 120, 144, 192, 48}));
-  EXPECT_EQ(grid.top, (std::vector<Long>{3, 4, 8, 1, 12, 6, 24, 2}));
+  EXPECT_EQ(fields, today);
+  EXPECT_EQ(DrawHundredGrid(fields.rules, fields.seed, fields.gridNumber).top.size(), 8U);
 }
 
 TEST(DrillCode, NeighbouringSheetsHaveCodesApart) {

@@ -47,37 +47,55 @@ int RedTexts(const Page& page) {
   return red;
 }
 
+// Cells to write in on every side and paper, the grid within the paper and no wider than a grid
+// of ten, and the score out of the grid's cells (80 on a division grid of ten, of eight columns).
 TEST(GridPage, CellsAreLargeEnoughToWriteIn) {
   const struct {
     const char* name;
+    Operation operation;
     GridSize size;
     Paper paper;
+    int cells;
   } cases[] = {
-      {"nominal: 10 on A4", GridSize::Ten, kA4},
-      {"nominal: 10 on B5", GridSize::Ten, kJisB5},
-      {"nominal: 5 on A4", GridSize::Five, kA4},
-      {"nominal: 8 on B5", GridSize::Eight, kJisB5},
+      {"nominal: 10 on A4", Operation::Addition, GridSize::Ten, kA4, 100},
+      {"nominal: 10 on B5", Operation::Addition, GridSize::Ten, kJisB5, 100},
+      {"nominal: 5 on A4", Operation::Addition, GridSize::Five, kA4, 25},
+      {"nominal: 8 on B5", Operation::Addition, GridSize::Eight, kJisB5, 64},
+      {"edge: division 10 on A4", Operation::Division, GridSize::Ten, kA4, 80},
+      {"edge: division 10 on B5", Operation::Division, GridSize::Ten, kJisB5, 80},
+      {"edge: division 8 on A4", Operation::Division, GridSize::Eight, kA4, 64},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const SetPageFrame frame = SetPageFrameOf(c.paper);
     GridSetRules rules;
+    rules.grid.operation = c.operation;
     rules.grid.size = c.size;
     const GridSet set = MakeGridSet(rules, u"百ます計算", 1, 1, {});
+    const HundredGrid& grid = set.pupils[0].grid;
     FixedPitchWidths widths;
     const Page page = LayOutGridPage(set, set.pupils[0], SheetSide::Problems, c.paper, widths);
-    const GridPlacement at = GridPlacementOf(SideOf(c.size), false, frame.box, frame.scale);
+    const GridPlacement at =
+        GridPlacementOf(static_cast<int>(grid.left.size()), static_cast<int>(grid.top.size()),
+                        false, frame.box, frame.scale);
     EXPECT_GE(at.cell, 9 * kMillimetre * frame.scale);
+    const GridPlacement ten = GridPlacementOf(10, 10, false, frame.box, frame.scale);
+    EXPECT_LE(at.Width(), ten.Width());
+    EXPECT_LE(at.Height(), ten.Height());
     ExpectOnPaper(page, c.paper);
     EXPECT_TRUE(HasText(page, u"分"));
     EXPECT_TRUE(HasText(page, u"秒"));
     EXPECT_TRUE(HasText(page, u"名前"));
-    const int cells = SideOf(c.size) * SideOf(c.size);
-    EXPECT_TRUE(HasText(page, u"／" + FromUtf8(std::to_string(cells))));
+    EXPECT_TRUE(HasText(page, u"／" + FromUtf8(std::to_string(c.cells))));
     EXPECT_TRUE(HasText(page, FromUtf8(set.pupils[0].code)));
     EXPECT_EQ(RedTexts(page), 0);
     const Page answers = LayOutGridPage(set, set.pupils[0], SheetSide::Answers, c.paper, widths);
-    EXPECT_EQ(RedTexts(answers), cells + 1) << "every answer and the mark of the answer page";
+    int leaving = 0;
+    for (std::size_t r = 0; r < grid.left.size(); ++r) {
+      for (std::size_t k = 0; k < grid.top.size(); ++k) leaving += grid.RemainderAt(r, k) ? 1 : 0;
+    }
+    EXPECT_EQ(RedTexts(answers), c.cells + leaving + 1)
+        << "every answer, every remainder and the mark of the answer page";
     ExpectOnPaper(answers, c.paper);
   }
 }
@@ -126,25 +144,40 @@ TEST(GridPage, DivisionAnswersCarryTheirRemaindersInTheCell) {
 
 // The left numbers stand left of the cells, or right of them for left-handed pupils.
 TEST(GridPage, LeftHandedPutsTheNumbersRight) {
-  for (const bool leftHanded : {false, true}) {
-    SCOPED_TRACE(leftHanded ? "left-handed" : "right-handed");
+  // Left numbers 10 .. 19 on both, top numbers 0 .. 9, or 2 .. 9 in the division's eight columns.
+  const struct {
+    const char* name;
+    Operation operation;
+    bool leftHanded;
+  } cases[] = {
+      {"nominal: right-handed", Operation::Subtraction, false},
+      {"nominal: left-handed", Operation::Subtraction, true},
+      {"edge: right-handed division of eight columns", Operation::Division, false},
+      {"edge: left-handed division of eight columns", Operation::Division, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     GridSetRules rules;
-    rules.leftHanded = leftHanded;
-    rules.grid.operation = Operation::Subtraction;  // left numbers 10 .. 19, top 0 .. 9
+    rules.leftHanded = c.leftHanded;
+    rules.grid.operation = c.operation;
     const GridSet set = MakeGridSet(rules, u"", 1, 1, {});
     FixedPitchWidths widths;
     const Page page = LayOutGridPage(set, set.pupils[0], SheetSide::Problems, kA4, widths);
     double leftNumbers = 0, topNumbers = 0;
-    int seen = 0;
+    int seen = 0, seenTop = 0;
     for (const PageText& t : page.texts) {
       if (t.text.size() == 2 && t.text[0] == u'1') {
         leftNumbers += t.left;
         ++seen;
       }
-      if (t.text.size() == 1 && t.text[0] >= u'0' && t.text[0] <= u'9') topNumbers += t.left;
+      if (t.text.size() == 1 && t.text[0] >= u'0' && t.text[0] <= u'9') {
+        topNumbers += t.left;
+        ++seenTop;
+      }
     }
     ASSERT_EQ(seen, 10);
-    EXPECT_EQ(leftNumbers / 10 > topNumbers / 10, leftHanded);
+    ASSERT_EQ(seenTop, static_cast<int>(set.pupils[0].grid.top.size()));
+    EXPECT_EQ(leftNumbers / seen > topNumbers / seenTop, c.leftHanded);
   }
 }
 

@@ -87,6 +87,36 @@ class DrillSetsTest(unittest.TestCase):
                 key = "grid" if options[1] == "grid" else "problems"
                 self.assertEqual(remade["sheets"][0][key], third[key])
 
+    def test_a_division_grid_of_ten_has_eight_columns(self):
+        # Each of 2 to 9 once along the top, ten dividends down the side, 80 cells to score.
+        options = ["--drill", "grid", "--op", "div", "--size", "10", "--seed", "5"]
+        made = self.json_of(*options)
+        sheet = made["sheets"][0]
+        grid = sheet["grid"]
+        self.assertEqual(sorted(grid["top"]), list(range(2, 10)))
+        self.assertEqual(len(set(grid["left"])), 10)
+        for key in ("answers", "remainders"):
+            self.assertEqual([len(row) for row in grid[key]], [8] * 10)
+        for left, answers, remainders in zip(grid["left"], grid["answers"], grid["remainders"]):
+            self.assertEqual([(a, r) for a, r in zip(answers, remainders)],
+                             [divmod(left, top) for top in grid["top"]])
+            self.assertTrue(all(1 <= a <= 9 for a in answers))
+        self.assertEqual(self.json_of("--code", sheet["code"])["sheets"][0]["grid"], grid)
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder, "grids.pdf")
+            self.made(*options, "-o", str(path))
+            text = page_text(path, 1)
+            self.assertIn("／80", text)
+            lines = numbers_by_line(text)
+            self.assertIn(grid["top"], lines)
+            for left in grid["left"]:
+                self.assertIn([left], lines)
+
+    def test_a_division_grid_of_ten_printed_with_ten_columns_is_remade_so(self):
+        remade = self.json_of("--code", "HNHX-2EED-9C69-4")["sheets"][0]["grid"]
+        self.assertEqual(remade["left"], [19, 17, 12, 13, 15, 14, 18, 16, 10, 11])
+        self.assertEqual(remade["top"], [5, 7, 6, 2, 8, 9, 2, 8, 3, 4])
+
     def test_grids_of_a_class_alike_only_when_asked(self):
         each = self.json_of("--drill", "grid", "--sheets", "3", "--seed", "1")["sheets"]
         self.assertEqual(len({json.dumps(s["grid"]) for s in each}), 3)
