@@ -16,10 +16,9 @@ ClassSetSettings ClassSetSettingsOf(const WorksheetState& state, SheetKind kind)
 
 ProblemChoices ChoicesOfClassSet(const ProblemChoices& session, Operation operation) {
   const ProblemChoices inForce = ChoicesInForce(session, operation);
-  ProblemChoices choices;
-  choices.remainder = inForce.remainder;
-  choices.checkLine = inForce.checkLine;
-  choices.types = inForce.types;
+  ProblemChoices choices = inForce;
+  choices.noRepeatOnSheet = false;
+  choices.noTrivialProblems = false;
   return choices;
 }
 

@@ -31,9 +31,8 @@ struct SetChoices {
   bool operator==(const SetChoices&) const = default;
 };
 
-// What a class set draws by of the session's choices: those in force on the operation, less each
-// number's range and the answer's, which no set code carries, and less the single sheet's own
-// choices, which the set has in a frame of its own.
+// What a class set draws by of the session's choices: those in force on the operation, less the
+// single sheet's own choices, which the set has in a frame of its own.
 ProblemChoices ChoicesOfClassSet(const ProblemChoices& session, Operation operation);
 
 // The settings as "完了" left them in the state, on a sheet of the given kind.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,7 +77,7 @@ inline std::vector<int> CodeSymbolsOf(CodeNumber value, std::size_t count) {
   return symbols;
 }
 
-inline CodeNumber CodeNumberOf(const std::vector<int>& symbols) {
+inline CodeNumber CodeNumberOf(std::span<const int> symbols) {
   CodeNumber value = 0;
   for (int symbol : symbols) value = value * kCodeRadix + static_cast<CodeNumber>(symbol);
   return value;

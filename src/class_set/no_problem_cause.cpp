@@ -44,6 +44,11 @@ NoProblemCause WhyNoProblemFits(const ClassSetSettings& settings, const SetChoic
       return NoProblemCause::RemainderRule;
     }
   }
+  if (settings.problemChoices.answer) {
+    ClassSetSettings anyAnswer = settings;
+    anyAnswer.problemChoices.answer.reset();
+    if (AnyProblemFits(anyAnswer, choices.noTrivialProblems)) return NoProblemCause::AnswerRange;
+  }
   return NoProblemCause::Range;
 }
 

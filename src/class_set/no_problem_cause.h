@@ -12,6 +12,7 @@ enum class NoProblemCause {
   CarryRule,      // the numbers fit, but none with (or without) the carry or borrow asked
   ProblemTypes,   // the numbers fit, but none of the problem types chosen
   RemainderRule,  // the numbers fit, but no division leaves what the remainder rule asks
+  AnswerRange,    // the numbers fit, but none of their problems has an answer in its range
   Range,          // no two numbers of the range make a problem of the operation
 };
 

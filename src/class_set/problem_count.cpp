@@ -83,7 +83,7 @@ bool OrderMattersIn(const WorksheetState& s, const DrawRules& rules) {
 }
 
 ProblemCount CountProblems(const WorksheetState& s, const DrawRules& rules, bool withoutTrivial) {
-  const OperandRanges ranges = RangesOf(s);
+  const OperandRanges ranges = RangesOf(s, rules);
   const Operands a = OperandsOf(ranges.a);
   const Operands b = OperandsOf(ranges.b);
   ProblemCount count;

@@ -30,7 +30,7 @@ ProblemPool::ProblemPool(const ClassSetSettings& settings, Operation operation, 
   if (listed_) {
     ListAllowedPairs();
   } else if (count_.symmetric && !count_.orderMatters) {
-    const OperandRange range = RangesOf(drawing_).a;
+    const OperandRange range = RangesOf(drawing_, rules_).a;
     for (Long value = range.bound; value < range.bound + range.count; ++value) {
       if (IsAllowed(value, value) &&
           PairPasses(operation_, CarryRuleOfCode(drawing_.CarryMode), value, value, rules_)) {

@@ -1,6 +1,9 @@
 #include "class_set/sheet_code.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -117,11 +120,11 @@ static_assert(kProblemChoiceValues <= Power(kCodeRadix, kChoiceSymbols),
               "the choices fit their symbols");
 
 bool CodeCarries(const ProblemChoices& c) {
-  ProblemChoices carried;
-  carried.remainder = c.remainder;
-  carried.checkLine = c.checkLine;
-  carried.types = c.types;
-  return c == carried;
+  return !c.noRepeatOnSheet && !c.noTrivialProblems;
+}
+
+bool HasBounds(const ProblemChoices& c) {
+  return c.firstNumber || c.secondNumber || c.answer;
 }
 
 Number ProblemChoicesIndex(const ProblemChoices& c) {
@@ -140,6 +143,57 @@ ProblemChoices ProblemChoicesOf(Number index) {
     if ((types >> type & 1) != 0) c.types.push_back(static_cast<ProblemType>(type));
   }
   return c;
+}
+
+// Each number's own range and the answer's, after the choices: a mark whose bits say which of
+// them the sheet has, then each of them in that order as a free range is numbered.
+constexpr std::array<std::optional<NumberBounds> ProblemChoices::*, 3> kBoundsOfCode{
+    &ProblemChoices::firstNumber, &ProblemChoices::secondNumber, &ProblemChoices::answer};
+constexpr Number kBoundsValues = kOperandValues * (kOperandValues + 1) / 2;
+static_assert(kBoundsValues <= Power(kCodeRadix, kSymbolsPerBounds), "a range fits its symbols");
+
+Number BoundsIndex(const NumberBounds& bounds) {
+  const auto minimum = static_cast<Number>(bounds.minimum);
+  return FreeRangesBefore(minimum) + static_cast<Number>(bounds.maximum) - minimum;
+}
+
+NumberBounds BoundsOf(Number index) {
+  Number minimum = 0;
+  while (FreeRangesBefore(minimum + 1) <= index) ++minimum;
+  return {static_cast<int>(minimum), static_cast<int>(minimum + index - FreeRangesBefore(minimum))};
+}
+
+std::vector<int> BoundsSymbolsOf(const ProblemChoices& c) {
+  Number mark = 0;
+  std::vector<int> symbols;
+  for (std::size_t i = 0; i < kBoundsOfCode.size(); ++i) {
+    const std::optional<NumberBounds>& bounds = c.*kBoundsOfCode[i];
+    if (!bounds) continue;
+    mark |= Number{1} << i;
+    const std::vector<int> more = CodeSymbolsOf(BoundsIndex(*bounds), kSymbolsPerBounds);
+    symbols.insert(symbols.end(), more.begin(), more.end());
+  }
+  std::vector<int> marked = CodeSymbolsOf(mark, kBoundsMarkSymbols);
+  marked.insert(marked.end(), symbols.begin(), symbols.end());
+  return marked;
+}
+
+// The ranges the symbols after the choices carry into c: false when they carry none, or more or
+// fewer than their mark says, or a number no range has.
+bool ReadBoundsSymbols(std::span<const int> symbols, ProblemChoices& c) {
+  if (symbols.size() < kBoundsMarkSymbols) return false;
+  const Number mark = CodeNumberOf(symbols.first(kBoundsMarkSymbols));
+  symbols = symbols.subspan(kBoundsMarkSymbols);
+  if (mark == 0 || mark >= Number{1} << kBoundsOfCode.size()) return false;
+  for (std::size_t i = 0; i < kBoundsOfCode.size(); ++i) {
+    if ((mark >> i & 1) == 0) continue;
+    if (symbols.size() < kSymbolsPerBounds) return false;
+    const Number index = CodeNumberOf(symbols.first(kSymbolsPerBounds));
+    if (index >= kBoundsValues) return false;
+    c.*kBoundsOfCode[i] = BoundsOf(index);
+    symbols = symbols.subspan(kSymbolsPerBounds);
+  }
+  return symbols.empty();
 }
 
 // Least significant first: the place, the range, the kind and rules, the choices, the seed.
@@ -170,6 +224,17 @@ SheetCodeFields Unpack(Number value) {
 
 }  // namespace
 
+std::size_t NearestCodeLength(std::size_t typedSymbols) {
+  std::size_t nearest = kSheetCodeLengths.front();
+  for (std::size_t length : kSheetCodeLengths) {
+    const auto distance = [typedSymbols](std::size_t l) {
+      return l > typedSymbols ? l - typedSymbols : typedSymbols - l;
+    };
+    if (distance(length) < distance(nearest)) nearest = length;
+  }
+  return nearest;
+}
+
 std::string SheetCode(const SheetCodeFields& fields) {
   if (fields.settings.Validate()) {
     throw std::invalid_argument("the settings are none that a dialog applies");
@@ -185,24 +250,33 @@ std::string SheetCode(const SheetCodeFields& fields) {
     const std::vector<int> more = CodeSymbolsOf(ProblemChoicesIndex(choices), kChoiceSymbols);
     symbols.insert(symbols.end(), more.begin(), more.end());
   }
+  if (HasBounds(choices)) {
+    const std::vector<int> more = BoundsSymbolsOf(choices);
+    symbols.insert(symbols.end(), more.begin(), more.end());
+  }
   return WriteCodeSymbols(symbols);
 }
 
 ReadSheetCodeResult ReadSheetCode(std::string_view typed) {
   TypedCodeSymbols symbols = ReadCodeSymbols(typed, kDataSymbols);
   if (symbols.fault.kind == CodeFault::Kind::WrongLength &&
-      symbols.fault.symbols == kLongSheetCodeSymbols) {
-    symbols = ReadCodeSymbols(typed, kLongSheetCodeSymbols - 1);
+      std::find(kSheetCodeLengths.begin(), kSheetCodeLengths.end(), symbols.fault.symbols) !=
+          kSheetCodeLengths.end()) {
+    symbols = ReadCodeSymbols(typed, symbols.fault.symbols - 1);
   }
   if (symbols.fault.kind != CodeFault::Kind::None) return {std::nullopt, symbols.fault};
   ProblemChoices choices;
   if (symbols.data.size() > kDataSymbols) {
-    const std::vector<int> more(symbols.data.begin() + kDataSymbols, symbols.data.end());
-    const Number index = CodeNumberOf(more);
-    if (index == 0 || index >= kProblemChoiceValues) {
+    const std::span<const int> more(symbols.data);
+    const Number index = CodeNumberOf(more.subspan(kDataSymbols, kChoiceSymbols));
+    const bool bounded = more.size() > kDataSymbols + kChoiceSymbols;
+    if ((index == 0 && !bounded) || index >= kProblemChoiceValues) {
       return {std::nullopt, {CodeFault::Kind::NamesNoSheet, {}, 0}};
     }
     choices = ProblemChoicesOf(index);
+    if (bounded && !ReadBoundsSymbols(more.subspan(kDataSymbols + kChoiceSymbols), choices)) {
+      return {std::nullopt, {CodeFault::Kind::NamesNoSheet, {}, 0}};
+    }
     symbols.data.resize(kDataSymbols);
   }
   const Number value = kSpread.Unspread(CodeNumberOf(symbols.data));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -25,10 +26,26 @@ inline constexpr std::size_t kSheetCodeSymbols = 14;
 // types) has two symbols more, which carry those choices; every other sheet keeps the fourteen.
 inline constexpr std::size_t kLongSheetCodeSymbols = 16;
 
+// Each number's own range and the answer's take one symbol more that says which of them the
+// sheet has, and six for each of them: 23, 29 or 35 symbols.
+inline constexpr std::size_t kBoundsMarkSymbols = 1;
+inline constexpr std::size_t kSymbolsPerBounds = 6;
+
+// Every length a code has, shortest first.
+inline constexpr std::array<std::size_t, 5> kSheetCodeLengths{
+    kSheetCodeSymbols, kLongSheetCodeSymbols,
+    kLongSheetCodeSymbols + kBoundsMarkSymbols + kSymbolsPerBounds,
+    kLongSheetCodeSymbols + kBoundsMarkSymbols + 2 * kSymbolsPerBounds,
+    kLongSheetCodeSymbols + kBoundsMarkSymbols + 3 * kSymbolsPerBounds};
+
+// The length of a code nearest to what was typed (the shorter of two as near): the one a teacher
+// was most likely typing, for a message about a symbol too many or too few.
+std::size_t NearestCodeLength(std::size_t typedSymbols);
+
 // What a sheet's code carries: enough to draw that sheet and its answers again anywhere. The
 // title and the pupil's name stay out of it; the free range (minimum, maximum) is carried only
-// when rangeMode is the free range. Of the settings' problem choices, the remainder rule, the
-// check line and the problem types are carried; the others are none a set's code can carry.
+// when rangeMode is the free range. Of the settings' problem choices, every one but the single
+// sheet's own (no repeat, no trivial problem) is carried.
 struct SheetCodeFields {
   ClassSetSettings settings;
   SetChoices choices;

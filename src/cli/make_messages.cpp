@@ -238,6 +238,20 @@ std::string RequestFaultMessage(const RequestFault& fault) {
   return {};
 }
 
+namespace {
+
+// "14, 16, 23, 29 or 35".
+std::string CodeLengthsText() {
+  std::string text;
+  for (std::size_t i = 0; i < kSheetCodeLengths.size(); ++i) {
+    if (i > 0) text += i + 1 == kSheetCodeLengths.size() ? " or " : ", ";
+    text += std::to_string(kSheetCodeLengths[i]);
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string CodeMessage(std::string_view code, const CodeFault& fault) {
   const std::string said = "--code " + Quoted(code) + ": ";
   switch (fault.kind) {
@@ -245,8 +259,7 @@ std::string CodeMessage(std::string_view code, const CodeFault& fault) {
       return said + "no code has the character " + Quoted(fault.character) +
              "; type the code as printed in the sheet's corner";
     case CodeFault::Kind::WrongLength:
-      return said + "a code has " + std::to_string(kSheetCodeSymbols) + " or " +
-             std::to_string(kLongSheetCodeSymbols) + " letters and digits, " + "not " +
+      return said + "a code has " + CodeLengthsText() + " letters and digits, not " +
              std::to_string(fault.symbols);
     case CodeFault::Kind::DoesNotCheck:
       return said + "the code does not check: a symbol is mistyped, or two are swapped";
@@ -281,6 +294,10 @@ std::string NoProblemFitsMessage(NoProblemCause cause) {
              "no division of these numbers leaves what --remainder asks (a remainder needs a "
              "divisor smaller than the dividend); change --remainder or widen the numbers "
              "(--digits, --min, --max)";
+    case NoProblemCause::AnswerRange:
+      return none +
+             "none of these numbers makes a problem whose answer lies within --answer; widen "
+             "--answer or change the numbers (--first, --second, --digits, --min, --max)";
     case NoProblemCause::Range:
       break;
   }

@@ -32,6 +32,10 @@ The sheet (as the settings dialog sets it):
   --digits A-B                the digits of the two numbers, one of 1-2 2-1 2-2 2-3 3-2 3-3 3-4
                               4-3 4-4; default 2-2
   --min N --max N             instead of --digits: both numbers from N to N, within 0 to 9999
+  --first N-M --second N-M    each number its own range, within 0 to 9999, in place of the
+                              sheet's: --op div --first 100-999 --second 1-9 is 3桁÷1桁
+  --answer N-M                only problems whose answer (a division's quotient) lies from N to M:
+                              --answer 0-100 for sums up to 100
   --carry mixed|none|some     carries (add) and borrows (sub): either, none, at least one;
                               default mixed
   --remainder none|some|mixed what each division leaves: nothing, something (the divisor then
@@ -142,15 +146,15 @@ std::optional<long long> WholeNumber(std::string_view text) {
 }
 
 // Options that only the sheet and set they describe take: a code carries all of them.
-constexpr std::array<std::string_view, 14> kSetOptions{
-    "--kind",   "--op",        "--digits",        "--min",          "--max",
-    "--carry",  "--remainder", "--check-line",    "--type",         "--problems",
-    "--sheets", "--names",     "--allow-repeats", "--allow-trivial"};
+constexpr std::array<std::string_view, 17> kSetOptions{
+    "--kind",   "--op",     "--digits",        "--min",           "--max",       "--first",
+    "--second", "--answer", "--carry",         "--remainder",     "--type",      "--problems",
+    "--sheets", "--names",  "--allow-repeats", "--allow-trivial", "--check-line"};
 
-constexpr std::array<std::string_view, 17> kValueOptions{
-    "--kind",      "--op",   "--digits",   "--min",     "--max",    "--carry",
-    "--remainder", "--type", "--problems", "--title",   "--sheets", "--names",
-    "--seed",      "--code", "--paper",    "--answers", "-o"};
+constexpr std::array<std::string_view, 20> kValueOptions{
+    "--kind",   "--op",    "--digits",    "--min",   "--max",      "--first", "--second",
+    "--answer", "--carry", "--remainder", "--type",  "--problems", "--title", "--sheets",
+    "--names",  "--seed",  "--code",      "--paper", "--answers",  "-o"};
 constexpr std::array<std::string_view, 3> kFlags{"--allow-repeats", "--allow-trivial",
                                                  "--check-line"};
 constexpr std::array<std::string_view, 2> kSwitches{"--json", "--help"};
@@ -243,6 +247,9 @@ class Parser {
       (option == "--min" ? s.minimum : s.maximum) = static_cast<int>(number);
       return std::nullopt;
     }
+    if (option == "--first") return Bounds(option, value, s.problemChoices.firstNumber);
+    if (option == "--second") return Bounds(option, value, s.problemChoices.secondNumber);
+    if (option == "--answer") return Bounds(option, value, s.problemChoices.answer);
     if (option == "--carry") return Pick(kCarries, option, value, s.carryRule);
     if (option == "--remainder") {
       return Pick(kRemainders, option, value, s.problemChoices.remainder);
@@ -281,6 +288,22 @@ class Parser {
       return Pick(kAnswerOrders, option, value, options_.print.answerOrder);
     if (option == "-o") return Text(option, value, options_.output);
     return "unknown option '" + Shown(option) + "'";
+  }
+
+  // "N-M": a range within 0 .. 9999, smallest first.
+  static std::optional<std::string> Bounds(std::string_view option, std::string_view value,
+                                           std::optional<NumberBounds>& into) {
+    const std::size_t dash = value.find('-');
+    const std::string refusal = std::string(option) + " takes N-M, two numbers from 0 to 9999 " +
+                                "with the smaller first, not '" + Shown(value) + "'";
+    if (dash == std::string_view::npos) return refusal;
+    const std::optional<long long> minimum = WholeNumber(value.substr(0, dash));
+    const std::optional<long long> maximum = WholeNumber(value.substr(dash + 1));
+    if (!minimum || !maximum || *minimum < 0 || *maximum > 9999 || *minimum > *maximum) {
+      return refusal;
+    }
+    into = NumberBounds{static_cast<int>(*minimum), static_cast<int>(*maximum)};
+    return std::nullopt;
   }
 
   // Names separated by commas, each type kept once in the order of kProblemTypes, the order in

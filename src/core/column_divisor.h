@@ -20,6 +20,9 @@ inline DrawRules DrawRulesFor(SheetKind kind, const ProblemChoices& choices) {
   DrawRules rules = DrawRulesFor(kind);
   rules.remainder = choices.remainder;
   rules.types = choices.types;
+  rules.firstNumber = choices.firstNumber;
+  rules.secondNumber = choices.secondNumber;
+  rules.answer = choices.answer;
   return rules;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/answer_bounds.h"
 #include "core/column_divisor.h"
 #include "core/pair_rules.h"
 #include "core/problem.h"
@@ -29,7 +30,8 @@ struct Question {
   bool operator==(const Question& other) const {
     return a.low == other.a.low && a.high == other.a.high && b.low == other.b.low &&
            b.high == other.b.high && operation == other.operation && carry == other.carry &&
-           remainder == other.remainder && rules.types == other.rules.types;
+           remainder == other.remainder && rules.types == other.rules.types &&
+           rules.answer == other.rules.answer;
   }
 };
 
@@ -39,7 +41,7 @@ Interval IntervalOf(OperandRange range) {
 }
 
 Question QuestionOf(const WorksheetState& s, const DrawRules& rules) {
-  const OperandRanges ranges = RangesOf(s);
+  const OperandRanges ranges = RangesOf(s, rules);
   // Asked only of a state whose OpKind names one of the four operations.
   Question q{IntervalOf(ranges.a),
              IntervalOf(ranges.b),
@@ -54,23 +56,30 @@ Question QuestionOf(const WorksheetState& s, const DrawRules& rules) {
   return q;
 }
 
-// Problem types sort pairs by their digits column by column, which no count per place follows:
-// their pairs are tested one by one.
-bool FiltersByType(const Question& q) {
-  return !q.rules.types.empty();
+// Problem types sort pairs by their digits column by column, and an answer's range cuts across
+// the places, which no count per place follows: such pairs are tested one by one.
+bool TestsPairByPair(const Question& q) {
+  return !q.rules.types.empty() || q.rules.answer;
 }
 
-// The second operands a typed pair may have with first operand a. A division of quotient below
-// 10 has no digit after its first, so it is of no type.
-Interval TypedSeconds(const Question& q, Long a) {
+// The second operands that may pass with first operand a when pairs are tested one by one. A
+// division of quotient below 10 has no digit after its first, so it is of no type.
+Interval CandidateSeconds(const Question& q, Long a) {
   Interval seconds = q.b;
-  if (q.operation == Operation::Division) seconds.high = std::min<Long>(seconds.high, a / 10);
+  if (q.operation == Operation::Division && !q.rules.types.empty()) {
+    seconds.high = std::min<Long>(seconds.high, a / 10);
+  }
   if (q.operation == Operation::Subtraction) seconds.high = std::min(seconds.high, a);
+  if (q.rules.answer) {
+    const SecondNumbers giving = SecondsWithAnswerWithin(q.operation, a, *q.rules.answer);
+    seconds.low = std::max(seconds.low, giving.low);
+    seconds.high = std::min(seconds.high, giving.high);
+  }
   return seconds;
 }
 
-Count TypedPassingSeconds(const Question& q, Long a) {
-  const Interval seconds = TypedSeconds(q, a);
+Count PassingSecondsOneByOne(const Question& q, Long a) {
+  const Interval seconds = CandidateSeconds(q, a);
   Count count = 0;
   for (Long b = seconds.low; b <= seconds.high; ++b) {
     count += PairPasses(q.operation, q.carry, a, b, q.rules);
@@ -147,9 +156,9 @@ Count PassingDivisors(const Question& q, Long a, Count dividing) {
 std::vector<Count> ComputeRunningTotals(const Question& q) {
   const auto size = static_cast<std::size_t>(q.a.Size());
   std::vector<Count> perA(size, 0);
-  if (FiltersByType(q)) {
+  if (TestsPairByPair(q)) {
     for (Long a = q.a.low; a <= q.a.high; ++a) {
-      perA[static_cast<std::size_t>(a - q.a.low)] = TypedPassingSeconds(q, a);
+      perA[static_cast<std::size_t>(a - q.a.low)] = PassingSecondsOneByOne(q, a);
     }
   } else if (q.operation == Operation::Division) {
     // Each divisor marks its multiples: about n log n steps for the whole range.
@@ -191,8 +200,8 @@ const std::vector<Count>& RunningTotals(const Question& q) {
 
 // The k-th (from 0) passing second operand for first operand a.
 Long NthPassingSecond(const Question& q, Long a, Count k) {
-  if (FiltersByType(q)) {
-    const Interval seconds = TypedSeconds(q, a);
+  if (TestsPairByPair(q)) {
+    const Interval seconds = CandidateSeconds(q, a);
     for (Long b = seconds.low; b <= seconds.high; ++b) {
       if (PairPasses(q.operation, q.carry, a, b, q.rules) && k-- == 0) return b;
     }
@@ -266,9 +275,9 @@ void ForEachPassingPair(const WorksheetState& state, const DrawRules& rules,
   if (!IsKnownOperation(state.OpKind)) return;
   const Question q = QuestionOf(state, rules);
   if (q.a.Size() == 0 || q.b.Size() == 0) return;
-  if (FiltersByType(q)) {
+  if (TestsPairByPair(q)) {
     for (Long a = q.a.low; a <= q.a.high; ++a) {
-      const Interval seconds = TypedSeconds(q, a);
+      const Interval seconds = CandidateSeconds(q, a);
       for (Long b = seconds.low; b <= seconds.high; ++b) {
         if (PairPasses(q.operation, q.carry, a, b, rules)) visit(a, b);
       }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/answer_bounds.h"
 #include "core/column_divisor.h"
 #include "core/digit_pair.h"
 #include "core/exact_draw.h"
@@ -63,7 +64,7 @@ Operation OperationDrawn(const WorksheetState& s) {
 // the places of the operands directly; the digit fields are written once, for the pair that
 // passes, which leaves them as testing every pair through them would.
 bool AttemptPasses(WorksheetState& s, RandomSource& random, const DrawRules& rules) {
-  DrawOperandPair(s, random);
+  DrawOperandPair(s, random, rules);
   return PairPasses(OperationDrawn(s), CarryRuleOfCode(s.CarryMode), s.OperandA, s.OperandB, rules);
 }
 
@@ -118,10 +119,13 @@ bool PassesOperationRules(Operation operation, CarryRule carry, Long a, Long b,
 
 bool PairPasses(Operation operation, CarryRule carry, Long a, Long b, const DrawRules& rules) {
   return PassesOperationRules(operation, carry, a, b, rules) &&
-         IsOfAnyType({operation, a, b}, rules.types);
+         IsOfAnyType({operation, a, b}, rules.types) &&
+         AnswerWithin(rules.answer, {operation, a, b});
 }
 
-OperandRanges RangesOf(const WorksheetState& s) {
+namespace {
+
+OperandRanges RangesOfSettings(const WorksheetState& s) {
   if (const std::optional<DigitPair> pair = DigitPairOf(s.RangeMode)) {
     return {RangeOfDigits(pair->firstDigits), RangeOfDigits(pair->secondDigits)};
   }
@@ -129,14 +133,27 @@ OperandRanges RangesOf(const WorksheetState& s) {
   return {free, free};
 }
 
+OperandRange RangeOfBounds(const NumberBounds& bounds) {
+  return {bounds.minimum, bounds.maximum - bounds.minimum + 1};
+}
+
+}  // namespace
+
+OperandRanges RangesOf(const WorksheetState& s, const DrawRules& rules) {
+  OperandRanges ranges = RangesOfSettings(s);
+  if (rules.firstNumber) ranges.a = RangeOfBounds(*rules.firstNumber);
+  if (rules.secondNumber) ranges.b = RangeOfBounds(*rules.secondNumber);
+  return ranges;
+}
+
 void PickRandomOperation(WorksheetState& s, RandomSource& random) {
   random.Reseed();
   s.OpKind = static_cast<Integer>(1 + static_cast<int>(2.0 * random.NextUniform()));
 }
 
-void DrawOperandPair(WorksheetState& s, RandomSource& random) {
+void DrawOperandPair(WorksheetState& s, RandomSource& random, const DrawRules& rules) {
   random.Reseed();
-  const OperandRanges ranges = RangesOf(s);
+  const OperandRanges ranges = RangesOf(s, rules);
   s.OperandA = random.Draw(ranges.a.bound, ranges.a.count);
   s.OperandB = random.Draw(ranges.b.bound, ranges.b.count);
 }

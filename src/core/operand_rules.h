@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/carry_rule.h"
@@ -22,14 +23,17 @@ struct OperandRanges {
   OperandRange b;
 };
 
-// The ranges of both operands under the state's range mode (digit-count pairs, or the free range).
-OperandRanges RangesOf(const WorksheetState& state);
+struct DrawRules;
+
+// The ranges of both operands: each number's own range where the rules give one, else the state's
+// range mode (digit-count pairs, or the free range).
+OperandRanges RangesOf(const WorksheetState& state, const DrawRules& rules);
 
 // Sets OpKind to addition or subtraction, each with chance one half.
 void PickRandomOperation(WorksheetState& state, RandomSource& random);
 
 // One attempt: reseed, then OperandA, then OperandB, each uniform over its range.
-void DrawOperandPair(WorksheetState& state, RandomSource& random);
+void DrawOperandPair(WorksheetState& state, RandomSource& random, const DrawRules& rules);
 
 // LenA, LenB and the eight digit fields from the two operands.
 void SplitOperandDigits(WorksheetState& state);
@@ -52,14 +56,19 @@ struct DrawRules {
   RemainderRule remainder = RemainderRule::None;
   // The problem types a pair must be of one of; empty, every pair.
   std::vector<ProblemType> types{};
+  // Each number's own range, in place of the sheet's; none, the sheet's.
+  std::optional<NumberBounds> firstNumber{};
+  std::optional<NumberBounds> secondNumber{};
+  // The answer's range (a division's quotient); none, any answer.
+  std::optional<NumberBounds> answer{};
 };
 
 // Whether a division of a by b (b > 0) passes the remainder rule.
 bool MeetsRemainderRule(RemainderRule rule, Long a, Long b);
 
-// Whether a pair passes the tests of a problem's operation (never Either), the carry rule and the
-// problem types, in the order the drawing loop applies them (a subtraction's operands first, a
-// divisor of 0 never divides). Operands lie within 0 to 9999.
+// Whether a pair passes the tests of a problem's operation (never Either), the carry rule, the
+// problem types and the answer's range, in the order the drawing loop applies them (a subtraction's
+// operands first, a divisor of 0 never divides). Operands lie within 0 to 9999.
 bool PairPasses(Operation operation, CarryRule carry, Long a, Long b, const DrawRules& rules);
 
 enum class DrawResult {

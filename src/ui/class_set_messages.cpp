@@ -36,7 +36,8 @@ std::u16string CodeFaultMessage(const CodeFault& fault) {
                      u"」は使いません。プリントの右下の番号を、そのとおりに入れてください（0とO、"
                      u"1とIのようにまぎらわしい文字は使っていません）。"});
     case CodeFault::Kind::WrongLength:
-      return Joined({u"番号は英字と数字で", Number(static_cast<std::int64_t>(kSheetCodeSymbols)),
+      return Joined({u"番号は英字と数字で",
+                     Number(static_cast<std::int64_t>(NearestCodeLength(fault.symbols))),
                      u"文字ですが、入っているのは",
                      Number(static_cast<std::int64_t>(fault.symbols)), u"文字です。"});
     case CodeFault::Kind::DoesNotCheck:

@@ -146,7 +146,8 @@ TEST(ClassProblems, PassTheRulesOfAPressWithinTheirRangesAndNeverRepeat) {
       const auto ops = ProblemOperationsOf(settings.operation);
       ASSERT_NE(std::ranges::find(ops, p.operation), ops.end());
       ASSERT_TRUE(PairPasses(p.operation, settings.carryRule, p.a, p.b, DrawRulesOf(settings)));
-      const OperandRanges ranges = RangesOf(DrawingStateOf(settings, p.operation));
+      const OperandRanges ranges =
+          RangesOf(DrawingStateOf(settings, p.operation), DrawRulesOf(settings));
       ASSERT_GE(p.a, ranges.a.bound);
       ASSERT_LT(p.a, ranges.a.bound + ranges.a.count);
       ASSERT_GE(p.b, ranges.b.bound);

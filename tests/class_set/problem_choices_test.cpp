@@ -13,7 +13,8 @@ namespace {
 
 // Every division the settings' ranges hold that the rules allow, tested one by one.
 std::int64_t CountOneByOne(const ClassSetSettings& settings, bool withoutTrivial) {
-  const OperandRanges ranges = RangesOf(DrawingStateOf(settings, Operation::Division));
+  const OperandRanges ranges =
+      RangesOf(DrawingStateOf(settings, Operation::Division), DrawRulesOf(settings));
   std::int64_t count = 0;
   for (Long a = ranges.a.bound; a < ranges.a.bound + ranges.a.count; ++a) {
     for (Long b = std::max<Long>(ranges.b.bound, 1); b < ranges.b.bound + ranges.b.count; ++b) {

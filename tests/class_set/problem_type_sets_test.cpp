@@ -24,7 +24,8 @@ std::int64_t CountOneByOne(const ClassSetSettings& settings, bool withoutTrivial
   untyped.types.clear();
   std::set<ProblemKey> problems;
   for (Operation operation : ProblemOperationsOf(settings.operation)) {
-    const OperandRanges ranges = RangesOf(DrawingStateOf(settings, operation));
+    const OperandRanges ranges =
+        RangesOf(DrawingStateOf(settings, operation), DrawRulesOf(settings));
     for (Long a = ranges.a.bound; a < ranges.a.bound + ranges.a.count; ++a) {
       for (Long b = ranges.b.bound; b < ranges.b.bound + ranges.b.count; ++b) {
         const Problem problem{operation, a, b};

@@ -52,7 +52,8 @@ inline std::set<ProblemKey> AllowedProblemsOneByOne(const ClassSetSettings& sett
                                                     bool withoutTrivial) {
   std::set<ProblemKey> problems;
   for (Operation operation : ProblemOperationsOf(settings.operation)) {
-    const OperandRanges ranges = RangesOf(DrawingStateOf(settings, operation));
+    const OperandRanges ranges =
+        RangesOf(DrawingStateOf(settings, operation), DrawRulesOf(settings));
     for (Long a = ranges.a.bound; a < ranges.a.bound + ranges.a.count; ++a) {
       for (Long b = ranges.b.bound; b < ranges.b.bound + ranges.b.count; ++b) {
         if (!PairPasses(operation, settings.carryRule, a, b, DrawRulesOf(settings))) {

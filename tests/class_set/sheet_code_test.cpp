@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,9 +100,68 @@ TEST(ClassSetCodes, CarryTheProblemChoicesInTwoSymbolsMore) {
     EXPECT_EQ(ReadSheetCode(WriteCodeSymbols(longer)).fault.kind, CodeFault::Kind::NamesNoSheet);
   }
 
-  SheetCodeFields bounded = want;
-  bounded.settings.problemChoices.answer = NumberBounds{0, 100};
-  EXPECT_THROW(SheetCode(bounded), std::invalid_argument);
+  SheetCodeFields singleSheetOnly = want;
+  singleSheetOnly.settings.problemChoices.noRepeatOnSheet = true;
+  EXPECT_THROW(SheetCode(singleSheetOnly), std::invalid_argument);
+}
+
+// Each number's own range and the answer's: a mark and six symbols for each range, after the
+// choices' two (written even when every other choice is at its default).
+TEST(ClassSetCodes, CarryEachNumbersRangeAndTheAnswersInSixSymbolsEach) {
+  struct BoundsCase {
+    const char* name;
+    std::optional<NumberBounds> first, second, answer;
+    RemainderRule remainder;
+    std::size_t symbols;
+  };
+  const BoundsCase cases[] = {
+      {"answer_only", std::nullopt, std::nullopt, NumberBounds{0, 100}, RemainderRule::None, 23},
+      {"three_by_one_digits", NumberBounds{100, 999}, NumberBounds{1, 9}, std::nullopt,
+       RemainderRule::Every, 29},
+      {"all_three_at_the_edges", NumberBounds{0, 0}, NumberBounds{9999, 9999},
+       NumberBounds{0, 9999}, RemainderRule::Mixed, 35},
+  };
+  for (const BoundsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClassSetSettings settings = DigitPair(Operation::Division, 2);
+    settings.problemChoices.firstNumber = c.first;
+    settings.problemChoices.secondNumber = c.second;
+    settings.problemChoices.answer = c.answer;
+    settings.problemChoices.remainder = c.remainder;
+    const SheetCodeFields want{settings, kTrivialAllowed, 4242, 31};
+    const std::string code = SheetCode(want);
+    ASSERT_EQ(NearestCodeLength(c.symbols), c.symbols);
+    const ReadSheetCodeResult read = ReadSheetCode(code);
+    ASSERT_TRUE(read.fields) << code;
+    EXPECT_EQ(read.fields->settings, want.settings);
+    EXPECT_EQ(read.fields->seed, want.seed);
+    EXPECT_EQ(read.fields->place, want.place);
+    std::vector<int> symbols = ReadCodeSymbols(code, c.symbols - 1).data;
+    ASSERT_EQ(symbols.size(), c.symbols - 1) << code;
+
+    // A mark naming more or fewer ranges than follow, a mark of none, and a range beyond the
+    // largest name no sheet.
+    const std::size_t mark = kLongSheetCodeSymbols - 1;
+    for (int wrongMark : {0, 7 - symbols[mark], 8}) {
+      if (wrongMark == symbols[mark]) continue;
+      std::vector<int> wrong = symbols;
+      wrong[mark] = wrongMark;
+      EXPECT_EQ(ReadSheetCode(WriteCodeSymbols(wrong)).fault.kind, CodeFault::Kind::NamesNoSheet)
+          << wrongMark;
+    }
+    std::vector<int> beyond = symbols;
+    std::fill(beyond.begin() + static_cast<std::ptrdiff_t>(mark) + 1,
+              beyond.begin() + static_cast<std::ptrdiff_t>(mark) + 7, kCodeRadix - 1);
+    EXPECT_EQ(ReadSheetCode(WriteCodeSymbols(beyond)).fault.kind, CodeFault::Kind::NamesNoSheet);
+  }
+}
+
+TEST(ClassSetCodes, AWrongLengthIsToldAgainstTheNearestLength) {
+  const std::pair<std::size_t, std::size_t> cases[] = {{1, 14},  {13, 14}, {15, 14}, {17, 16},
+                                                       {20, 23}, {26, 23}, {27, 29}, {40, 35}};
+  for (const auto& [typed, nearest] : cases) {
+    EXPECT_EQ(NearestCodeLength(typed), nearest) << typed;
+  }
 }
 
 // Sets whose every sheet is drawn again from its code: without repeats in the set (each sheet

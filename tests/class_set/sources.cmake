@@ -3,6 +3,7 @@ target_sources(tavimo_tests PRIVATE
   class_set/class_set_maker_test.cpp
   class_set/class_set_settings_test.cpp
   class_set/name_list_test.cpp
+  class_set/number_bounds_sets_test.cpp
   class_set/printed_text_test.cpp
   class_set/problem_choices_test.cpp
   class_set/problem_type_sets_test.cpp

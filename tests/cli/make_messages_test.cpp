@@ -61,7 +61,7 @@ TEST(MakeCodeWords, SayWhyTheCodeIsNone) {
                     "--code 'K7OM': no code has the character 'O'; type the code as printed in "
                     "the sheet's corner"},
       CodeWordsCase{"robustness_wrong_length", CodeFault::Kind::WrongLength, "", 4,
-                    "--code 'K7OM': a code has 14 or 16 letters and digits, not 4"},
+                    "--code 'K7OM': a code has 14, 16, 23, 29 or 35 letters and digits, not 4"},
       CodeWordsCase{"robustness_does_not_check", CodeFault::Kind::DoesNotCheck, "", 0,
                     "--code 'K7OM': the code does not check: a symbol is mistyped, or two are "
                     "swapped"},

@@ -165,6 +165,25 @@ TEST(MakeOptionsRead, ProblemTypesByNameEachOnceInTheOrderACodeGivesThemBack) {
   }
 }
 
+TEST(MakeOptionsRead, EachNumbersRangeAndTheAnswersAsNToM) {
+  const ParsedMakeOptions parsed = Parse(
+      {"--op", "div", "--first", "100-999", "--second", "1-9", "--answer", "0-0", "-o", "a.pdf"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const ProblemChoices& c = parsed.options->request.settings.problemChoices;
+  EXPECT_EQ(c.firstNumber, (NumberBounds{100, 999}));
+  EXPECT_EQ(c.secondNumber, (NumberBounds{1, 9}));
+  EXPECT_EQ(c.answer, (NumberBounds{0, 0}));
+  for (const char* refused : {"100", "9-1", "-1-5", "0-10000", "a-9", "1-", "1-2-3", "１-２"}) {
+    SCOPED_TRACE(refused);
+    const ParsedMakeOptions bad = Parse({"--answer", refused, "-o", "a.pdf"});
+    EXPECT_FALSE(bad.options);
+    EXPECT_NE(bad.error.find("--answer takes N-M"), std::string::npos) << bad.error;
+  }
+  const ParsedMakeOptions withCode =
+      Parse({"--code", "k7am-4xrt-2pwh-9c", "--first", "1-9", "-o", "a.pdf"});
+  EXPECT_NE(withCode.error.find("leave out --first"), std::string::npos) << withCode.error;
+}
+
 TEST(MakeOptionsFlags, TurnOffTheChoicesAndSetTheSeed) {
   const ParsedMakeOptions plain = Parse({"-o", "a.pdf"});
   ASSERT_TRUE(plain.options) << plain.error;

@@ -64,7 +64,7 @@ bool Passes(const WorksheetState& s, Long a, Long b, bool shortDivisor,
 
 std::set<std::pair<Long, Long>> AllPassingPairs(const WorksheetState& s, bool shortDivisor,
                                                 RemainderRule remainder = RemainderRule::None) {
-  const OperandRanges ranges = RangesOf(s);
+  const OperandRanges ranges = RangesOf(s, DrawRules{});
   std::set<std::pair<Long, Long>> pairs;
   for (Long a = ranges.a.bound; a < ranges.a.bound + ranges.a.count; ++a) {
     for (Long b = ranges.b.bound; b < ranges.b.bound + ranges.b.count; ++b) {

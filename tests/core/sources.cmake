@@ -1,5 +1,6 @@
 target_sources(tavimo_tests PRIVATE
   core/decimal_text_test.cpp
+  core/answer_bounds_test.cpp
   core/choices_in_force_test.cpp
   core/digit_pair_test.cpp
   core/division_answer_test.cpp

@@ -189,5 +189,38 @@ TEST_F(ChoicesForm, NextWritesEachDivisionsCheckLineWhenTheChoicesAskAndNothingE
   EXPECT_EQ(s.ProblemText.find(u"確かめ"), std::u16string::npos);
 }
 
+// 3桁÷1桁, which no digit pair of the settings dialog offers, with one-digit quotients.
+TEST_F(ChoicesForm, NextDrawsEachNumberFromItsOwnRangeAndKeepsTheAnswerInItsRange) {
+  app.Click(settings_dialog::kNormalDialog, settings_dialog::kDivision);
+  app.Click(settings_dialog::kNormalDialog, settings_dialog::kDone);
+  app.Click(settings_dialog::kNormalDialog, form::kOpenButton);
+  app.Type(form::kNormalForm, form::kFirstMinimum, u"100");
+  app.Type(form::kNormalForm, form::kFirstMaximum, u"999");
+  app.Type(form::kNormalForm, form::kSecondMinimum, u"2");
+  app.Type(form::kNormalForm, form::kSecondMaximum, u"9");
+  app.Type(form::kNormalForm, form::kAnswerMinimum, u"10");
+  app.Type(form::kNormalForm, form::kAnswerMaximum, u"99");
+  app.Click(form::kNormalForm, form::kOk);
+  const WorksheetState& s = app.State();
+  for (int press = 1; press <= s.ProblemLimit; ++press) {
+    app.Click(main_window::kNormalWindow, main_window::kNext);
+    ASSERT_EQ(s.ProblemCount, press);
+    EXPECT_TRUE(s.OperandA >= 100 && s.OperandA <= 999) << s.OperandA;
+    EXPECT_TRUE(s.OperandB >= 2 && s.OperandB <= 9) << s.OperandB;
+    EXPECT_TRUE(s.ResultValue >= 10 && s.ResultValue <= 99) << s.ResultValue;
+  }
+
+  // Answers no pair of the ranges reaches: the press changes nothing and says so.
+  app.Click(main_window::kNormalWindow, main_window::kClear);
+  app.Click(settings_dialog::kNormalDialog, form::kOpenButton);
+  app.Type(form::kNormalForm, form::kAnswerMinimum, u"500");
+  app.Type(form::kNormalForm, form::kAnswerMaximum, u"");
+  app.Click(form::kNormalForm, form::kOk);
+  const WorksheetState before = s;
+  app.Click(main_window::kNormalWindow, main_window::kNext);
+  EXPECT_EQ(s, before);
+  EXPECT_NE(app.FindWindow(main_window::kNormalWindow)->At(main_window::kStatusLine).text, u"");
+}
+
 }  // namespace
 }  // namespace tavimo
