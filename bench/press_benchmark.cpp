@@ -40,13 +40,14 @@ void Press(benchmark::State& bench, SheetKind kind, Integer opChoice, Integer op
   const WorksheetState empty = Sheet(kind, opChoice, opKind, carryMode, rangeMode, low, high);
   WorksheetState s = empty;
   std::u16string problems, answers;
+  SheetProblemRecord onSheet;
   for (auto _ : bench) {
     bench.PauseTiming();
     s = empty;
     bench.ResumeTiming();
-    const PressOutcome outcome = kind == SheetKind::Normal
-                                     ? AddNormalProblem(s, random, {problems, answers})
-                                     : AddColumnProblem(s, random, {problems, answers});
+    const PressOutcome outcome =
+        kind == SheetKind::Normal ? AddNormalProblem(s, random, {problems, answers}, {}, onSheet)
+                                  : AddColumnProblem(s, random, {problems, answers}, {}, onSheet);
     benchmark::DoNotOptimize(outcome);
   }
 }
@@ -111,14 +112,16 @@ void PressCold(benchmark::State& bench, const Rare& rare) {
   }
   WorksheetState s;
   std::u16string problems, answers;
+  SheetProblemRecord onSheet;
   std::size_t turn = 0;
   for (auto _ : bench) {
     bench.PauseTiming();
     s = empties[turn++ % empties.size()];
     bench.ResumeTiming();
-    const PressOutcome outcome = rare.kind == SheetKind::Normal
-                                     ? AddNormalProblem(s, random, {problems, answers})
-                                     : AddColumnProblem(s, random, {problems, answers});
+    const PressOutcome outcome =
+        rare.kind == SheetKind::Normal
+            ? AddNormalProblem(s, random, {problems, answers}, {}, onSheet)
+            : AddColumnProblem(s, random, {problems, answers}, {}, onSheet);
     benchmark::DoNotOptimize(outcome);
   }
 }
