@@ -4,53 +4,29 @@
 
 #include <set>
 #include <string>
-#include <utility>
 
 #include "core/operand_rules.h"
 #include "support/applied_settings.h"
+#include "support/problem_reading.h"
 #include "support/state_printer.h"
 
 namespace tavimo {
 namespace {
-
-// A pupil reads these off without working: adding or taking 0, multiplying by 0 or 1, dividing
-// by 1 or dividing 0.
-bool ReadsOff(Operation operation, Long a, Long b) {
-  switch (operation) {
-    case Operation::Addition:
-      return a == 0 || b == 0;
-    case Operation::Subtraction:
-      return b == 0;
-    case Operation::Multiplication:
-      return a <= 1 || b <= 1;
-    case Operation::Division:
-      return a == 0 || b == 1;
-    case Operation::Either:
-      break;
-  }
-  return false;
-}
-
-// A problem as a teacher tells two apart: 2 + 3 is 3 + 2, 5 − 3 is not 3 − 5.
-std::pair<Long, Long> AsTold(Operation operation, Long a, Long b) {
-  const bool turns = operation == Operation::Addition || operation == Operation::Multiplication;
-  return turns && b < a ? std::pair{b, a} : std::pair{a, b};
-}
 
 Operation OperationOf(const WorksheetState& s) {
   return *OperationOfCode(s.OpKind);
 }
 
 // The different problems the settings and rules allow, found pair by pair.
-std::set<std::pair<Long, Long>> AllowedProblems(const WorksheetState& s, const DrawRules& rules,
-                                                bool withoutTrivial) {
-  std::set<std::pair<Long, Long>> problems;
+std::set<ToldProblem> AllowedProblems(const WorksheetState& s, const DrawRules& rules,
+                                      bool withoutTrivial) {
+  std::set<ToldProblem> problems;
   const OperandRanges ranges = RangesOf(s);
   for (Long a = ranges.a.bound; a < ranges.a.bound + ranges.a.count; ++a) {
     for (Long b = ranges.b.bound; b < ranges.b.bound + ranges.b.count; ++b) {
       if (!PairPasses(OperationOf(s), CarryRuleOfCode(s.CarryMode), a, b, rules)) continue;
-      if (withoutTrivial && ReadsOff(OperationOf(s), a, b)) continue;
-      problems.insert(AsTold(OperationOf(s), a, b));
+      if (withoutTrivial && ReadsOff({OperationOf(s), a, b})) continue;
+      problems.insert(AsTold({OperationOf(s), a, b}));
     }
   }
   return problems;
@@ -113,18 +89,17 @@ const SheetCase kSmallRanges[] = {
 TEST(DrawSheetProblem, FillsASheetWithEveryAllowedProblemOnceThenRefusesChangingNothing) {
   for (const SheetCase& c : kSmallRanges) {
     SCOPED_TRACE(c.name);
-    const std::set<std::pair<Long, Long>> allowed =
-        AllowedProblems(c.settings, c.rules, c.withoutTrivial);
+    const std::set<ToldProblem> allowed = AllowedProblems(c.settings, c.rules, c.withoutTrivial);
     ASSERT_LE(allowed.size(), 200U);
     CountingClock clock;
     RandomSource random{clock, 7};
     WorksheetState s = c.settings;
     SheetProblemRecord record;
     const SheetAvoids avoids{.trivialProblems = c.withoutTrivial, .repeatsOf = &record};
-    std::set<std::pair<Long, Long>> drawn;
+    std::set<ToldProblem> drawn;
     for (std::size_t n = 1; n <= allowed.size(); ++n) {
       ASSERT_EQ(DrawSheetProblem(s, random, c.rules, avoids), SheetDraw::Accepted);
-      const auto problem = AsTold(OperationOf(s), s.OperandA, s.OperandB);
+      const ToldProblem problem = AsTold(DrawnProblem(s));
       EXPECT_TRUE(allowed.contains(problem)) << s.OperandA << ", " << s.OperandB;
       EXPECT_TRUE(drawn.insert(problem).second) << s.OperandA << ", " << s.OperandB;
       EXPECT_TRUE(PairPasses(OperationOf(s), CarryRuleOfCode(s.CarryMode), s.OperandA, s.OperandB,
@@ -148,8 +123,7 @@ TEST(DrawSheetProblem, WithoutTrivialProblemsAloneProblemsComeAgainButNeverTrivi
     for (int press = 0; press < 200; ++press) {
       ASSERT_EQ(DrawSheetProblem(s, random, c.rules, {.trivialProblems = true}),
                 SheetDraw::Accepted);
-      EXPECT_FALSE(ReadsOff(OperationOf(s), s.OperandA, s.OperandB))
-          << s.OperandA << ", " << s.OperandB;
+      EXPECT_FALSE(ReadsOff(DrawnProblem(s))) << s.OperandA << ", " << s.OperandB;
     }
   }
 }
