@@ -47,7 +47,7 @@ constexpr std::u16string_view kSheetFull =
 
 // A sheet that repeats no problem and holds every one the settings and choices allow.
 constexpr std::u16string_view kAllOnSheet =
-    u"この設定で作れる問題は、どれもこのプリントに出ています（同じ問題は二度出しません）。"
+    u"この設定で作れる問題は、どれもこのプリントに出ています（同じ問題は2度出しません）。"
     u"「数の設定」で数の範囲を広げるか、「問題の種類…」で選び直してください。";
 
 constexpr std::u16string_view kTransferredProblems =

@@ -19,7 +19,7 @@ namespace {
 constexpr TwipSize kScreen{28800, 16200};
 
 constexpr std::u16string_view kAllOnSheet =
-    u"この設定で作れる問題は、どれもこのプリントに出ています（同じ問題は二度出しません）。"
+    u"この設定で作れる問題は、どれもこのプリントに出ています（同じ問題は2度出しません）。"
     u"「数の設定」で数の範囲を広げるか、「問題の種類…」で選び直してください。";
 
 // No end: the choices let problems come again, so the sheet fills to its limit.
