@@ -140,21 +140,28 @@ void RegisterRareSettings() {
 struct Avoiding {
   const char* name;
   SheetKind kind;
-  Integer opKind, rangeMode, low, high;
+  Integer opKind, carryMode, rangeMode, low, high;
   int held;
   bool choicesOn = true;
 };
 
 constexpr Avoiding kAvoidingSettings[] = {
-    {"normal-add-4digits-14held", SheetKind::Normal, kOpAdd, 9, 0, 0, 14},
-    {"normal-add-4digits-14held-choices-off", SheetKind::Normal, kOpAdd, 9, 0, 0, 14, false},
-    {"normal-div-0to9999-14held", SheetKind::Normal, kOpDivide, kRangeFree, 0, 9999, 14},
-    {"normal-div-0to9999-14held-choices-off", SheetKind::Normal, kOpDivide, kRangeFree, 0, 9999, 14,
+    {"normal-add-4digits-14held", SheetKind::Normal, kOpAdd, kCarryMixed, 9, 0, 0, 14},
+    {"normal-add-4digits-14held-choices-off", SheetKind::Normal, kOpAdd, kCarryMixed, 9, 0, 0, 14,
      false},
-    {"column-mul-4digits-14held", SheetKind::Column, kOpMultiply, 9, 0, 0, 14},
-    {"normal-sub-0to3-5held-last-left", SheetKind::Normal, kOpSubtract, kRangeFree, 0, 3, 5},
-    {"normal-sub-0to3-6held-refused", SheetKind::Normal, kOpSubtract, kRangeFree, 0, 3, 6},
-    {"column-div-1to6-7held-last-left", SheetKind::Column, kOpDivide, kRangeFree, 1, 6, 7},
+    {"normal-div-0to9999-14held", SheetKind::Normal, kOpDivide, kCarryMixed, kRangeFree, 0, 9999,
+     14},
+    {"normal-div-0to9999-14held-choices-off", SheetKind::Normal, kOpDivide, kCarryMixed, kRangeFree,
+     0, 9999, 14, false},
+    {"column-mul-4digits-14held", SheetKind::Column, kOpMultiply, kCarryMixed, 9, 0, 0, 14},
+    {"normal-sub-0to3-5held-last-left", SheetKind::Normal, kOpSubtract, kCarryMixed, kRangeFree, 0,
+     3, 5},
+    {"normal-sub-0to3-6held-refused", SheetKind::Normal, kOpSubtract, kCarryMixed, kRangeFree, 0, 3,
+     6},
+    {"normal-add-no-carry-4999to9999-1held-refused", SheetKind::Normal, kOpAdd, kCarryNone,
+     kRangeFree, 4999, 9999, 1},
+    {"column-div-1to6-7held-last-left", SheetKind::Column, kOpDivide, kCarryMixed, kRangeFree, 1, 6,
+     7},
 };
 
 void PressAvoiding(benchmark::State& bench, const Avoiding& setting) {
@@ -169,7 +176,7 @@ void PressAvoiding(benchmark::State& bench, const Avoiding& setting) {
                ? AddNormalProblem(s, random, {problems, answers}, choices, onSheet)
                : AddColumnProblem(s, random, {problems, answers}, choices, onSheet);
   };
-  WorksheetState start = Sheet(setting.kind, kChoiceFixed, setting.opKind, kCarryMixed,
+  WorksheetState start = Sheet(setting.kind, kChoiceFixed, setting.opKind, setting.carryMode,
                                setting.rangeMode, setting.low, setting.high);
   SheetProblemRecord startRecord;
   for (int i = 0; i < setting.held; ++i) press(start, startRecord);

@@ -10,9 +10,10 @@ namespace tavimo {
 
 namespace {
 
-// Presses that redraw a pair the sheet avoids: with a few problems avoided among many allowed,
-// the first redraw nearly always does.
-constexpr int kRedraws = 16;
+// How often a press draws again when the sheet avoids its pair: with a few problems avoided
+// among many allowed, the second draw nearly always passes. A draw of rare pairs costs thousands
+// of attempts, so only a few, before the allowed pairs are counted and listed.
+constexpr int kRedraws = 8;
 
 // Passing pairs up to this many are listed when the redraws found no allowed pair. A sheet
 // avoids at most 15 problems (30 pairs) and the trivial pairs, which lie on at most four lines of
