@@ -28,7 +28,8 @@ struct Pair {
   Long a, b;
 };
 
-// Every allowed pair, uniformly; or why there is none. Costs about the passing pairs.
+// One of the allowed pairs, each as likely; or why there is none. Costs a listing of the passing
+// pairs.
 SheetDraw PickAmongAllowed(WorksheetState& s, RandomSource& random, const DrawRules& rules,
                            const SheetAvoids& avoids) {
   const Operation operation = OperationOfCode(s.OpKind).value_or(Operation::Division);
