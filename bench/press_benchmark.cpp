@@ -40,13 +40,14 @@ void Press(benchmark::State& bench, SheetKind kind, Integer opChoice, Integer op
   const WorksheetState empty = Sheet(kind, opChoice, opKind, carryMode, rangeMode, low, high);
   WorksheetState s = empty;
   std::u16string problems, answers;
+  SheetProblemRecord onSheet;
   for (auto _ : bench) {
     bench.PauseTiming();
     s = empty;
     bench.ResumeTiming();
-    const PressOutcome outcome = kind == SheetKind::Normal
-                                     ? AddNormalProblem(s, random, {problems, answers})
-                                     : AddColumnProblem(s, random, {problems, answers});
+    const PressOutcome outcome =
+        kind == SheetKind::Normal ? AddNormalProblem(s, random, {problems, answers}, {}, onSheet)
+                                  : AddColumnProblem(s, random, {problems, answers}, {}, onSheet);
     benchmark::DoNotOptimize(outcome);
   }
 }
@@ -111,14 +112,16 @@ void PressCold(benchmark::State& bench, const Rare& rare) {
   }
   WorksheetState s;
   std::u16string problems, answers;
+  SheetProblemRecord onSheet;
   std::size_t turn = 0;
   for (auto _ : bench) {
     bench.PauseTiming();
     s = empties[turn++ % empties.size()];
     bench.ResumeTiming();
-    const PressOutcome outcome = rare.kind == SheetKind::Normal
-                                     ? AddNormalProblem(s, random, {problems, answers})
-                                     : AddColumnProblem(s, random, {problems, answers});
+    const PressOutcome outcome =
+        rare.kind == SheetKind::Normal
+            ? AddNormalProblem(s, random, {problems, answers}, {}, onSheet)
+            : AddColumnProblem(s, random, {problems, answers}, {}, onSheet);
     benchmark::DoNotOptimize(outcome);
   }
 }
@@ -127,6 +130,72 @@ void RegisterRareSettings() {
   for (const Rare& rare : kRareSettings) {
     benchmark::RegisterBenchmark((std::string("Press/rare/") + rare.name).c_str(),
                                  [rare](benchmark::State& bench) { PressCold(bench, rare); });
+  }
+}
+
+// A press with 「同じ問題を2度出さない」 and 「簡単すぎる問題を出さない」 on, onto a sheet holding
+// `held` problems drawn the same way: the last places of a sheet, where it avoids the most
+// problems, or a sheet that holds every allowed problem already and is refused. Beside them, the
+// same press with both choices off, as every sheet drew before them.
+struct Avoiding {
+  const char* name;
+  SheetKind kind;
+  Integer opKind, carryMode, rangeMode, low, high;
+  int held;
+  bool choicesOn = true;
+};
+
+constexpr Avoiding kAvoidingSettings[] = {
+    {"normal-add-4digits-14held", SheetKind::Normal, kOpAdd, kCarryMixed, 9, 0, 0, 14},
+    {"normal-add-4digits-14held-choices-off", SheetKind::Normal, kOpAdd, kCarryMixed, 9, 0, 0, 14,
+     false},
+    {"normal-div-0to9999-14held", SheetKind::Normal, kOpDivide, kCarryMixed, kRangeFree, 0, 9999,
+     14},
+    {"normal-div-0to9999-14held-choices-off", SheetKind::Normal, kOpDivide, kCarryMixed, kRangeFree,
+     0, 9999, 14, false},
+    {"column-mul-4digits-14held", SheetKind::Column, kOpMultiply, kCarryMixed, 9, 0, 0, 14},
+    {"normal-sub-0to3-5held-last-left", SheetKind::Normal, kOpSubtract, kCarryMixed, kRangeFree, 0,
+     3, 5},
+    {"normal-sub-0to3-6held-refused", SheetKind::Normal, kOpSubtract, kCarryMixed, kRangeFree, 0, 3,
+     6},
+    {"normal-add-no-carry-4999to9999-1held-refused", SheetKind::Normal, kOpAdd, kCarryNone,
+     kRangeFree, 4999, 9999, 1},
+    {"column-div-1to6-7held-last-left", SheetKind::Column, kOpDivide, kCarryMixed, kRangeFree, 1, 6,
+     7},
+};
+
+void PressAvoiding(benchmark::State& bench, const Avoiding& setting) {
+  SystemClock clock;
+  RandomSource random(clock, 1);
+  ProblemChoices choices;
+  choices.noRepeatOnSheet = setting.choicesOn;
+  choices.noTrivialProblems = setting.choicesOn;
+  std::u16string problems, answers;
+  const auto press = [&](WorksheetState& s, SheetProblemRecord& onSheet) {
+    return setting.kind == SheetKind::Normal
+               ? AddNormalProblem(s, random, {problems, answers}, choices, onSheet)
+               : AddColumnProblem(s, random, {problems, answers}, choices, onSheet);
+  };
+  WorksheetState start = Sheet(setting.kind, kChoiceFixed, setting.opKind, setting.carryMode,
+                               setting.rangeMode, setting.low, setting.high);
+  SheetProblemRecord startRecord;
+  for (int i = 0; i < setting.held; ++i) press(start, startRecord);
+  WorksheetState s;
+  SheetProblemRecord onSheet;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    s = start;
+    onSheet = startRecord;
+    bench.ResumeTiming();
+    benchmark::DoNotOptimize(press(s, onSheet));
+  }
+}
+
+void RegisterAvoidingSettings() {
+  for (const Avoiding& setting : kAvoidingSettings) {
+    benchmark::RegisterBenchmark(
+        (std::string("Press/avoiding/") + setting.name).c_str(),
+        [setting](benchmark::State& bench) { PressAvoiding(bench, setting); });
   }
 }
 
@@ -178,6 +247,7 @@ void BM_Apply(benchmark::State& bench) {
 }
 BENCHMARK(BM_Apply);
 
-const bool kRegistered = (RegisterEverySetting(), RegisterRareSettings(), true);
+const bool kRegistered =
+    (RegisterEverySetting(), RegisterRareSettings(), RegisterAvoidingSettings(), true);
 
 }  // namespace

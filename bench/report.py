@@ -28,10 +28,13 @@ def main():
         print(f"{label:<58} {ratio:>10.2f} × {'≤ 1.30 ×':>12}  {'yes' if ratio <= 1.3 else 'NO'}")
     presses = [b for b in benches if b["name"].startswith("Press/")]
     groups = {
-        "press, every allowed setting (slowest)": [b for b in presses if "/rare/" not in b["name"]],
+        "press, every allowed setting (slowest)": [b for b in presses if "/rare/" not in b["name"]
+                                                    and "/avoiding/" not in b["name"]],
         "press, rarest free ranges (slowest)": [b for b in presses if "/rare/normal" in b["name"]
                                                  or "/rare/column" in b["name"]],
         "press, settings with no problem (slowest)": [b for b in presses if "/rare/none" in b["name"]],
+        "press, no repeat and no trivial problem (slowest)": [b for b in presses
+                                                             if "/avoiding/" in b["name"]],
     }
     for label, group in groups.items():
         worst = max(group, key=micros)

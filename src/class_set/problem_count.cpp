@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "class_set/drawing_state.h"
-#include "class_set/problem_key.h"
-#include "class_set/trivial_problems.h"
 #include "core/exact_draw.h"
+#include "core/problem_key.h"
+#include "core/trivial_problems.h"
 
 namespace tavimo {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "class_set/trivial_problems.h"
 #include "core/exact_draw.h"
+#include "core/trivial_problems.h"
 
 namespace tavimo {
 

@@ -7,8 +7,8 @@
 #include "class_set/class_set_settings.h"
 #include "class_set/drawing_state.h"
 #include "class_set/problem_count.h"
-#include "class_set/problem_key.h"
 #include "core/operand_rules.h"
+#include "core/problem_key.h"
 #include "core/random_source.h"
 
 namespace tavimo {

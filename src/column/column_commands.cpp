@@ -9,6 +9,7 @@
 #include "core/cut_last_problem.h"
 #include "core/operand_rules.h"
 #include "core/problem.h"
+#include "core/sheet_draw.h"
 #include "core/sheet_header.h"
 #include "core/sheet_text.h"
 
@@ -40,16 +41,20 @@ std::u16string RowBase(const WorksheetState& s, int m) {
 }  // namespace
 
 PressOutcome AddColumnProblem(WorksheetState& s, RandomSource& random, SheetBoxes boxes,
-                              const ProblemChoices& choices) {
+                              const ProblemChoices& choices, SheetProblemRecord& onSheet) {
   if (s.ProblemCount >= s.ProblemLimit || !HasRoomForProblem(s)) return PressOutcome::SheetFull;
   if (!IsKnownOperation(s.OpKind)) return PressOutcome::NothingApplied;
+  onSheet.KeepFirst(s.ProblemCount);
   const CurrentProblem before = SaveCurrentProblem(s);
-  const DrawResult drawn = DrawAcceptedProblem(s, random, DrawRulesFor(SheetKind::Column, choices));
+  const SheetDraw drawn = DrawSheetProblem(s, random, DrawRulesFor(SheetKind::Column, choices),
+                                           AvoidsOf(choices, onSheet));
   if (const PressOutcome outcome = AcceptOrRestore(s, before, drawn);
       outcome != PressOutcome::Added) {
     return outcome;
   }
+  const Problem drawnProblem = DrawnProblem(s);
   PlaceColumnProblem(s, boxes, choices);
+  onSheet.Record(s.ProblemCount, drawnProblem);
   return PressOutcome::Added;
 }
 

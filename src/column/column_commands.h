@@ -6,6 +6,7 @@
 #include "core/problem_choices.h"
 #include "core/random_source.h"
 #include "core/sheet_boxes.h"
+#include "core/sheet_problem_record.h"
 #include "core/worksheet_state.h"
 
 namespace tavimo {
@@ -13,9 +14,10 @@ namespace tavimo {
 // "次へ" on a column sheet: draws one problem (divisors of at most three digits, which is all the
 // bracket has room for) and places it. A full sheet, no operation applied or settings that admit
 // no problem leave the boxes and the whole state as they were. The choices say what else the
-// problem must be, and how its answer is written.
+// problem must be, and how its answer is written; onSheet follows the sheet as for a normal one
+// (AddNormalProblem).
 PressOutcome AddColumnProblem(WorksheetState& state, RandomSource& random, SheetBoxes boxes,
-                              const ProblemChoices& choices = {});
+                              const ProblemChoices& choices, SheetProblemRecord& onSheet);
 
 // Everything a press does once the operands, OpKind and ResultValue are set: records the problem,
 // rebuilds its row, repairs the gap under the header, appends the answer line and keeps the

@@ -189,4 +189,11 @@ DrawResult DrawAcceptedProblem(WorksheetState& s, RandomSource& random, const Dr
   return DrawResult::Accepted;
 }
 
+void AcceptPair(WorksheetState& s, Long a, Long b) {
+  s.OperandA = a;
+  s.OperandB = b;
+  if (FillsDigitFields(s)) SplitOperandDigits(s);
+  s.ResultValue = ResultOf(s);
+}
+
 }  // namespace tavimo

@@ -82,4 +82,9 @@ enum class DrawResult {
 DrawResult DrawAcceptedProblem(WorksheetState& state, RandomSource& random,
                                const DrawRules& rules = {});
 
+// Makes a pair that passes the rules of OpKind and CarryMode the drawn problem, chosen by a caller
+// among the passing pairs: the operands, the digit fields and ResultValue as DrawAcceptedProblem
+// leaves them for that pair.
+void AcceptPair(WorksheetState& state, Long a, Long b);
+
 }  // namespace tavimo

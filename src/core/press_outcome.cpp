@@ -2,11 +2,19 @@
 
 namespace tavimo {
 
-PressOutcome AcceptOrRestore(WorksheetState& s, const CurrentProblem& before, DrawResult drawn) {
-  if (drawn == DrawResult::Accepted) return PressOutcome::Added;
+PressOutcome AcceptOrRestore(WorksheetState& s, const CurrentProblem& before, SheetDraw drawn) {
+  if (drawn == SheetDraw::Accepted) return PressOutcome::Added;
   RestoreCurrentProblem(s, before);
-  return drawn == DrawResult::NoOperation ? PressOutcome::NothingApplied
-                                          : PressOutcome::NoFittingProblem;
+  switch (drawn) {
+    case SheetDraw::NoOperation:
+      return PressOutcome::NothingApplied;
+    case SheetDraw::AllOnSheet:
+      return PressOutcome::AllOnSheet;
+    case SheetDraw::Accepted:
+    case SheetDraw::NoPairFound:
+      break;
+  }
+  return PressOutcome::NoFittingProblem;
 }
 
 }  // namespace tavimo

@@ -9,6 +9,7 @@
 #include "core/problem_choices.h"
 #include "core/random_source.h"
 #include "core/sheet_header.h"
+#include "core/sheet_problem_record.h"
 #include "core/worksheet_state.h"
 #include "output/platform_services.h"
 #include "settings/switch_sheet_kind.h"
@@ -65,6 +66,10 @@ class Application final : public SheetKindWindows, public UserActions {
   // state, never in it, so that the state (and its dump) stays what the sheets have always kept.
   ProblemChoices& Choices() { return choices_; }
   const ProblemChoices& Choices() const { return choices_; }
+  // The problems the sheet holds, as the presses of either main window drew them: beside the
+  // state as the choices are, for the sheet that repeats none. The presses keep it in step with
+  // the state's ProblemCount (both kinds of sheet share the one state).
+  SheetProblemRecord& SheetRecord() { return sheetRecord_; }
   // 「OK」 in 「問題の種類…」 put new choices in force: whatever shows them follows.
   void ProblemChoicesApplied();
 
@@ -92,6 +97,7 @@ class Application final : public SheetKindWindows, public UserActions {
   PlatformServices services_;
   WorksheetState state_;
   ProblemChoices choices_;
+  SheetProblemRecord sheetRecord_;
   std::vector<std::unique_ptr<Form>> windows_;
   std::vector<std::unique_ptr<Form>> discarded_;
   std::string front_;

@@ -5,7 +5,7 @@
 #include "column/column_commands.h"
 #include "core/choices_in_force.h"
 #include "core/column_divisor.h"
-#include "core/exact_draw.h"
+#include "core/sheet_draw.h"
 #include "core/sheet_settings.h"
 #include "normal/normal_commands.h"
 #include "output/transfer_sheet.h"
@@ -44,6 +44,11 @@ constexpr std::u16string_view kRangeKept =
 // The count goes in front: "15問できています。…"
 constexpr std::u16string_view kSheetFull =
     u"問できています。新しいプリントは「クリア」から始めてください。";
+
+// A sheet that repeats no problem and holds every one the settings and choices allow.
+constexpr std::u16string_view kAllOnSheet =
+    u"この設定で作れる問題は、どれもこのプリントに出ています（同じ問題は2度出しません）。"
+    u"「数の設定」で数の範囲を広げるか、「問題の種類…」で選び直してください。";
 
 constexpr std::u16string_view kTransferredProblems =
     u"問題を新しい文書にしてワープロに渡しました。";
@@ -108,11 +113,11 @@ void MainWindowForm::ReportSettingsApplied(RangeApplied range) {
     return;
   }
   const WorksheetState& state = application_.State();
+  const ProblemChoices choices =
+      ChoicesInForce(application_.Choices(), SettingsOf(state, kind_).operation);
   const bool noProblemFits =
       state.OpKind != kOpNone &&
-      !AnyProblemFits(state,
-                      DrawRulesFor(kind_, ChoicesInForce(application_.Choices(),
-                                                         SettingsOf(state, kind_).operation)));
+      !AnyAllowedProblem(state, DrawRulesFor(kind_, choices), choices.noTrivialProblems);
   if (noProblemFits) ShowStatus(kNoProblemFits);
 }
 
@@ -243,9 +248,10 @@ PressOutcome MainWindowForm::PressNext() {
   RandomSource& random = application_.Random();
   const ProblemChoices choices =
       ChoicesInForce(application_.Choices(), SettingsOf(state, kind_).operation);
+  SheetProblemRecord& onSheet = application_.SheetRecord();
   const PressOutcome outcome = kind_ == SheetKind::Normal
-                                   ? AddNormalProblem(state, random, Boxes(), choices)
-                                   : AddColumnProblem(state, random, Boxes(), choices);
+                                   ? AddNormalProblem(state, random, Boxes(), choices, onSheet)
+                                   : AddColumnProblem(state, random, Boxes(), choices, onSheet);
   ReportPress(outcome);
   return outcome;
 }
@@ -267,6 +273,9 @@ void MainWindowForm::ReportPress(PressOutcome outcome) {
       break;
     case PressOutcome::NothingApplied:
       ShowStatus(kNothingApplied);
+      break;
+    case PressOutcome::AllOnSheet:
+      ShowStatus(kAllOnSheet);
       break;
     case PressOutcome::SheetFull: {
       const std::string count = std::to_string(application_.State().ProblemCount);

@@ -4,9 +4,9 @@
 
 #include "class_set/class_set_maker.h"
 #include "class_set/drawing_state.h"
-#include "class_set/problem_key.h"
-#include "class_set/trivial_problems.h"
 #include "core/operand_rules.h"
+#include "core/problem_key.h"
+#include "core/trivial_problems.h"
 
 namespace tavimo {
 

@@ -16,7 +16,7 @@ using testing::ColumnSheet;
 class ColumnPress : public ::testing::Test {
  protected:
   PressOutcome Press(ColumnSheet& sheet) {
-    return AddColumnProblem(sheet.state, random_, sheet.Boxes());
+    return AddColumnProblem(sheet.state, random_, sheet.Boxes(), {}, onSheet_);
   }
 
   // A press that does not add must leave both boxes and every field as they were.
@@ -30,6 +30,7 @@ class ColumnPress : public ::testing::Test {
 
   CountingClock clock_;
   RandomSource random_{clock_, 20240401};
+  SheetProblemRecord onSheet_;
 };
 
 TEST_F(ColumnPress, FullSheetChangesNothing) {

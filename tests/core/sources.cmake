@@ -7,6 +7,7 @@ target_sources(tavimo_tests PRIVATE
   core/exact_draw_test.cpp
   core/operand_rules_test.cpp
   core/problem_types_test.cpp
+  core/sheet_draw_test.cpp
   core/sheet_text_test.cpp
   core/utf8_test.cpp
 )

@@ -26,11 +26,12 @@ class NormalSheet : public testing::Test {
     s.AnswerText = AnswerHeader(SheetKind::Normal, u"宿　題");
   }
 
-  PressOutcome Press() { return AddNormalProblem(s, random, {problems, answers}); }
+  PressOutcome Press() { return AddNormalProblem(s, random, {problems, answers}, {}, onSheet); }
 
   WorksheetState s;
   CountingClock clock;
   RandomSource random{clock, 1};
+  SheetProblemRecord onSheet;
   std::u16string problems, answers;
 };
 
@@ -105,12 +106,14 @@ TEST_F(NormalSheet, ACheckLineStaysInItsProblemsThreeLinesAndGoesBackWithIt) {
   s.OpKind = kOpDivide;  // 8 ÷ 8, every press
   const ProblemChoices checked = WithCheckLine(true);
   const std::u16string header = s.AnswerText;
-  ASSERT_EQ(AddNormalProblem(s, random, {problems, answers}, checked), PressOutcome::Added);
+  ASSERT_EQ(AddNormalProblem(s, random, {problems, answers}, checked, onSheet),
+            PressOutcome::Added);
   const std::u16string first =
       u"　　　（１）　８　÷　８　＝　１\r\n　　　確かめ　８　×　１　＝　８";
   EXPECT_EQ(answers, header + first);
   EXPECT_EQ(s.AnswerText, answers + u"\r\n\r\n");
-  ASSERT_EQ(AddNormalProblem(s, random, {problems, answers}, checked), PressOutcome::Added);
+  ASSERT_EQ(AddNormalProblem(s, random, {problems, answers}, checked, onSheet),
+            PressOutcome::Added);
   ASSERT_TRUE(TakeBackNormalProblem(s, {problems, answers}));
   EXPECT_EQ(s.AnswerText, header + first + u"\r\n\r\n");
 }

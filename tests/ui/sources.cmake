@@ -3,5 +3,6 @@ target_sources(tavimo_tests PRIVATE
   ui/class_set_dialog_test.cpp
   ui/drill_form_test.cpp
   ui/problem_choices_test.cpp
+  ui/sheet_choices_test.cpp
   ui/window_fit_test.cpp
 )

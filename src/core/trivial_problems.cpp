@@ -1,4 +1,4 @@
-#include "class_set/trivial_problems.h"
+#include "core/trivial_problems.h"
 
 #include <algorithm>
 #include <array>

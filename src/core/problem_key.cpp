@@ -1,4 +1,4 @@
-#include "class_set/problem_key.h"
+#include "core/problem_key.h"
 
 #include <utility>
 
