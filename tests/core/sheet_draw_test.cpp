@@ -21,7 +21,7 @@ Operation OperationOf(const WorksheetState& s) {
 std::set<ToldProblem> AllowedProblems(const WorksheetState& s, const DrawRules& rules,
                                       bool withoutTrivial) {
   std::set<ToldProblem> problems;
-  const OperandRanges ranges = RangesOf(s);
+  const OperandRanges ranges = RangesOf(s, rules);
   for (Long a = ranges.a.bound; a < ranges.a.bound + ranges.a.count; ++a) {
     for (Long b = ranges.b.bound; b < ranges.b.bound + ranges.b.count; ++b) {
       if (!PairPasses(OperationOf(s), CarryRuleOfCode(s.CarryMode), a, b, rules)) continue;
