@@ -228,6 +228,51 @@ Long NthPassingSecond(const Question& q, Long a, Count k) {
   return low;
 }
 
+// Visits the passing pairs in a fixed order until visit returns false; false when it did.
+bool VisitPassingPairs(const Question& q, const std::function<bool(Long a, Long b)>& visit) {
+  if (TestsPairByPair(q)) {
+    for (Long a = q.a.low; a <= q.a.high; ++a) {
+      const Interval seconds = CandidateSeconds(q, a);
+      for (Long b = seconds.low; b <= seconds.high; ++b) {
+        if (PairPasses(q.operation, q.carry, a, b, q.rules) && !visit(a, b)) return false;
+      }
+    }
+    return true;
+  }
+  if (q.operation == Operation::Division && q.remainder != RemainderRule::None) {
+    // A dividend above 0 passes with no divisor above itself.
+    for (Long a = q.a.low; a <= q.a.high; ++a) {
+      for (Long b = q.b.low; b <= q.b.high && (a == 0 || b <= a); ++b) {
+        if (MeetsRemainderRule(q.remainder, a, b) && !visit(a, b)) return false;
+      }
+    }
+    return true;
+  }
+  if (q.operation == Operation::Division) {
+    for (Long b = q.b.low; b <= q.b.high; ++b) {
+      for (Long multiple = (q.a.low + b - 1) / b * b; multiple <= q.a.high; multiple += b) {
+        if (!visit(multiple, b)) return false;
+      }
+    }
+    return true;
+  }
+  // A copy: visit may ask questions of its own, which can push these totals out of the
+  // remembered ones.
+  const std::vector<Count> totals = RunningTotals(q);
+  Count before = 0;
+  for (Long a = q.a.low; a <= q.a.high; ++a) {
+    const Count upToA = totals[static_cast<std::size_t>(a - q.a.low)];
+    // Passing seconds mostly come in runs; a gap is jumped by counting instead of testing.
+    Long b = q.b.low;
+    for (Count k = 0; k < upToA - before; ++k, ++b) {
+      if (!PairPasses(q.operation, q.carry, a, b, q.rules)) b = NthPassingSecond(q, a, k);
+      if (!visit(a, b)) return false;
+    }
+    before = upToA;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::int64_t CountPassingPairs(const WorksheetState& state, const DrawRules& rules) {
@@ -238,7 +283,13 @@ std::int64_t CountPassingPairs(const WorksheetState& state, const DrawRules& rul
 }
 
 bool AnyPairPasses(const WorksheetState& state, const DrawRules& rules) {
-  return CountPassingPairs(state, rules) > 0;
+  if (!IsKnownOperation(state.OpKind)) return false;
+  const Question q = QuestionOf(state, rules);
+  if (q.a.Size() == 0 || q.b.Size() == 0) return false;
+  // Counting pair by pair takes seconds over the widest ranges, and every apply asks: the first
+  // passing pair answers, and a press counts only if its attempts find none.
+  if (TestsPairByPair(q)) return !VisitPassingPairs(q, [](Long, Long) { return false; });
+  return RunningTotals(q).back() > 0;
 }
 
 bool AnyProblemFits(const WorksheetState& state, const DrawRules& rules) {
@@ -275,46 +326,18 @@ void ForEachPassingPair(const WorksheetState& state, const DrawRules& rules,
   if (!IsKnownOperation(state.OpKind)) return;
   const Question q = QuestionOf(state, rules);
   if (q.a.Size() == 0 || q.b.Size() == 0) return;
-  if (TestsPairByPair(q)) {
-    for (Long a = q.a.low; a <= q.a.high; ++a) {
-      const Interval seconds = CandidateSeconds(q, a);
-      for (Long b = seconds.low; b <= seconds.high; ++b) {
-        if (PairPasses(q.operation, q.carry, a, b, rules)) visit(a, b);
-      }
-    }
-    return;
-  }
-  if (q.operation == Operation::Division && q.remainder != RemainderRule::None) {
-    // A dividend above 0 passes with no divisor above itself.
-    for (Long a = q.a.low; a <= q.a.high; ++a) {
-      for (Long b = q.b.low; b <= q.b.high && (a == 0 || b <= a); ++b) {
-        if (MeetsRemainderRule(q.remainder, a, b)) visit(a, b);
-      }
-    }
-    return;
-  }
-  if (q.operation == Operation::Division) {
-    for (Long b = q.b.low; b <= q.b.high; ++b) {
-      for (Long multiple = (q.a.low + b - 1) / b * b; multiple <= q.a.high; multiple += b) {
-        visit(multiple, b);
-      }
-    }
-    return;
-  }
-  // A copy: visit may ask questions of its own, which can push these totals out of the
-  // remembered ones.
-  const std::vector<Count> totals = RunningTotals(q);
-  Count before = 0;
-  for (Long a = q.a.low; a <= q.a.high; ++a) {
-    const Count upToA = totals[static_cast<std::size_t>(a - q.a.low)];
-    // Passing seconds mostly come in runs; a gap is jumped by counting instead of testing.
-    Long b = q.b.low;
-    for (Count k = 0; k < upToA - before; ++k, ++b) {
-      if (!PairPasses(q.operation, q.carry, a, b, rules)) b = NthPassingSecond(q, a, k);
-      visit(a, b);
-    }
-    before = upToA;
-  }
+  VisitPassingPairs(q, [&visit](Long a, Long b) {
+    visit(a, b);
+    return true;
+  });
+}
+
+bool AnyPassingPair(const WorksheetState& state, const DrawRules& rules,
+                    const std::function<bool(Long a, Long b)>& wanted) {
+  if (!IsKnownOperation(state.OpKind)) return false;
+  const Question q = QuestionOf(state, rules);
+  if (q.a.Size() == 0 || q.b.Size() == 0) return false;
+  return !VisitPassingPairs(q, [&wanted](Long a, Long b) { return !wanted(a, b); });
 }
 
 }  // namespace tavimo

@@ -32,4 +32,9 @@ bool DrawPassingPairExactly(WorksheetState& state, RandomSource& random, const D
 void ForEachPassingPair(const WorksheetState& state, const DrawRules& rules,
                         const std::function<void(Long a, Long b)>& visit);
 
+// Whether some passing pair is also wanted; stops at the first, so that a question most pairs
+// answer costs little even where counting would test every pair.
+bool AnyPassingPair(const WorksheetState& state, const DrawRules& rules,
+                    const std::function<bool(Long a, Long b)>& wanted);
+
 }  // namespace tavimo

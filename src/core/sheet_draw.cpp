@@ -74,15 +74,10 @@ SheetDraw SheetDrawOf(DrawResult drawn) {
 }
 
 bool AnyNonTrivialPairPasses(const WorksheetState& s, const DrawRules& rules) {
-  const std::int64_t passing = CountPassingPairs(s, rules);
-  if (passing == 0) return false;
-  if (passing > kListedLimit) return true;  // more than the trivial pairs can be
   const Operation operation = OperationOfCode(s.OpKind).value_or(Operation::Division);
-  bool any = false;
-  ForEachPassingPair(s, rules, [&](Long a, Long b) {
-    any = any || !IsTrivialProblem({operation, a, b});
+  return AnyPassingPair(s, rules, [operation](Long a, Long b) {
+    return !IsTrivialProblem({operation, a, b});
   });
-  return any;
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/answer_bounds.h"
 #include "core/carry_rule.h"
 #include "core/pair_rules.h"
 #include "support/applied_settings.h"
@@ -125,13 +128,33 @@ TEST(ExactDraw, AgreesWithEveryPairTestedOneByOneOnRandomSettings) {
     const auto remainder =
         opKind == kOpDivide ? static_cast<RemainderRule>(pick() % 3) : RemainderRule::None;
     WorksheetState s = AppliedSettings(opKind, carryMode, kRangeFree, low, span);
-    const auto passing = AllPassingPairs(s, shortDivisor, remainder);
-    const DrawRules rules{.divisorAtMostThreeDigits = shortDivisor, .remainder = remainder};
-    SCOPED_TRACE("op " + std::to_string(opKind) + " carry " + std::to_string(carryMode) +
-                 " remainder " + std::to_string(static_cast<int>(remainder)) + " range " +
-                 std::to_string(low) + "+" + std::to_string(span));
+    auto passing = AllPassingPairs(s, shortDivisor, remainder);
+    // Half the rounds bound the answer too, around the answers the range gives.
+    std::optional<NumberBounds> answer;
+    if (pick() % 2 == 0 && !passing.empty()) {
+      const auto [a, b] =
+          *std::next(passing.begin(), static_cast<std::ptrdiff_t>(pick() % passing.size()));
+      const Long middle = AnswerOf({*OperationOfCode(opKind), a, b});
+      const auto reach = static_cast<Long>(pick() % 40);
+      answer = NumberBounds{std::max<Long>(0, middle - reach), middle + reach / 2};
+      std::erase_if(passing, [&](const std::pair<Long, Long>& pair) {
+        return !AnswerWithin(answer, {*OperationOfCode(opKind), pair.first, pair.second});
+      });
+    }
+    const DrawRules rules{
+        .divisorAtMostThreeDigits = shortDivisor, .remainder = remainder, .answer = answer};
+    SCOPED_TRACE(
+        "op " + std::to_string(opKind) + " carry " + std::to_string(carryMode) + " remainder " +
+        std::to_string(static_cast<int>(remainder)) + " range " + std::to_string(low) + "+" +
+        std::to_string(span) + " answer " +
+        (answer ? std::to_string(answer->minimum) + "-" + std::to_string(answer->maximum) : "any"));
     ASSERT_EQ(CountPassingPairs(s, rules), static_cast<std::int64_t>(passing.size()));
     ASSERT_EQ(AnyPairPasses(s, rules), !passing.empty());
+    const auto wanted = [](Long a, Long b) { return (a + 2 * b) % 5 == 0; };
+    ASSERT_EQ(AnyPassingPair(s, rules, wanted),
+              std::any_of(passing.begin(), passing.end(), [&](const std::pair<Long, Long>& p) {
+                return wanted(p.first, p.second);
+              }));
     std::vector<std::pair<Long, Long>> visited;
     ForEachPassingPair(s, rules, [&](Long a, Long b) { visited.emplace_back(a, b); });
     ASSERT_EQ(visited.size(), passing.size()) << "a pair visited twice or missed";
