@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "class_set/set_numbers.h"
 #include "core/division_answer.h"
 #include "core/problem.h"
 #include "core/sheet_text.h"

@@ -4,11 +4,6 @@
 
 namespace tavimo {
 
-std::u16string DigitsOf(Long value) {
-  const std::string digits = std::to_string(value);
-  return {digits.begin(), digits.end()};
-}
-
 std::u16string ProblemNumber(int number) {
   std::u16string text(1, kFullWidthOpenParen);
   text += FullWidthNumber(number);

@@ -4,14 +4,6 @@
 
 namespace tavimo {
 
-namespace {
-
-std::u16string FullWidth(Long value) {
-  return FullWidthNumber(value);
-}
-
-}  // namespace
-
 bool HasRemainder(const Problem& p) {
   return p.operation == Operation::Division && p.b != 0 && RemainderOf(p) != 0;
 }
@@ -33,13 +25,13 @@ std::u16string CheckText(const Problem& p, NumberWriter number, std::u16string_v
 }
 
 std::u16string SheetRemainderText(const Problem& p) {
-  return RemainderText(p, FullWidth, u"　");
+  return RemainderText(p, FullWidthNumber, u"　");
 }
 
 std::u16string SheetCheckLine(int number, const Problem& p) {
   // 「　　　（n）　」 is six characters and the number's digits; the word and its space take four.
   const int lead = 6 + DigitCount(number) - static_cast<int>(kCheckWord.size()) - 1;
-  return Joined({Spaces(lead), kCheckWord, u"　", CheckText(p, FullWidth, u"　")});
+  return Joined({Spaces(lead), kCheckWord, u"　", CheckText(p, FullWidthNumber, u"　")});
 }
 
 }  // namespace tavimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,7 @@ inline constexpr std::u16string_view kCheckWord = u"確かめ";
 
 // Writes a number as a page does: full-width digits on the sheets, half-width ones on a set's
 // pages.
-using NumberWriter = std::u16string (*)(Long value);
+using NumberWriter = std::u16string (*)(std::int64_t value);
 
 // Whether a problem's answer names a remainder: a division that does not come out exactly.
 bool HasRemainder(const Problem& problem);

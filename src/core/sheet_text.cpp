@@ -12,6 +12,11 @@ std::u16string FullWidthNumber(std::int64_t value) {
   return wide;
 }
 
+std::u16string DigitsOf(std::int64_t value) {
+  const std::string digits = std::to_string(value);
+  return {digits.begin(), digits.end()};
+}
+
 std::u16string Spaces(int count) {
   return Repeat(kIdeographicSpace, count);
 }

@@ -17,6 +17,10 @@ inline constexpr std::u16string_view kCrLf = u"\r\n";
 // The decimal digits of a non-negative value, each in its full-width form (０ .. ９).
 std::u16string FullWidthNumber(std::int64_t value);
 
+// The decimal digits of a value in half-width form (12, not １２): one number to the eye, as
+// messages and a set's pages write numbers, where full-width digits stand apart like single ones.
+std::u16string DigitsOf(std::int64_t value);
+
 // k ideographic spaces.
 std::u16string Spaces(int count);
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "class_set/normal_set_page.h"
-#include "class_set/set_numbers.h"
 #include "class_set/sheet_heading.h"
 #include "core/division_answer.h"
 #include "core/problem.h"
+#include "core/sheet_text.h"
 
 namespace tavimo {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "class_set/normal_set_page.h"
-#include "class_set/set_numbers.h"
 #include "class_set/set_page_frame.h"
+#include "core/sheet_text.h"
 
 namespace tavimo {
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "class_set/normal_set_page.h"
-#include "class_set/set_numbers.h"
 #include "class_set/sheet_heading.h"
 #include "core/problem.h"
+#include "core/sheet_text.h"
 #include "drill/drill_code.h"
 
 namespace tavimo {

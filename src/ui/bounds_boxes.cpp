@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/sheet_text.h"
 #include "output/page_layout.h"
 #include "settings/box_number.h"
 
@@ -49,8 +50,7 @@ BoundsReading ReadBounds(std::u16string_view minimum, std::u16string_view maximu
 
 std::u16string BoxTextOf(const std::optional<NumberBounds>& bounds, bool maximum) {
   if (!bounds) return u"";
-  const std::string digits = std::to_string(maximum ? bounds->maximum : bounds->minimum);
-  return std::u16string(digits.begin(), digits.end());
+  return DigitsOf(maximum ? bounds->maximum : bounds->minimum);
 }
 
 }  // namespace tavimo

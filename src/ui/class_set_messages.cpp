@@ -8,18 +8,14 @@ namespace tavimo {
 
 namespace {
 
-std::u16string Number(std::int64_t value) {
-  return FromUtf8(std::to_string(value));
-}
-
 std::u16string OnLine(int line) {
-  return Joined({Number(line), u"行目："});
+  return Joined({DigitsOf(line), u"行目："});
 }
 
 }  // namespace
 
 std::u16string Grouped(std::int64_t count) {
-  const std::u16string digits = Number(count);
+  const std::u16string digits = DigitsOf(count);
   std::u16string grouped;
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const std::size_t left = digits.size() - i;
@@ -36,10 +32,8 @@ std::u16string CodeFaultMessage(const CodeFault& fault) {
                      u"」は使いません。プリントの右下の番号を、そのとおりに入れてください（0とO、"
                      u"1とIのようにまぎらわしい文字は使っていません）。"});
     case CodeFault::Kind::WrongLength:
-      return Joined({u"番号は英字と数字で",
-                     Number(static_cast<std::int64_t>(NearestCodeLength(fault.symbols))),
-                     u"文字ですが、入っているのは",
-                     Number(static_cast<std::int64_t>(fault.symbols)), u"文字です。"});
+      return Joined({u"番号は英字と数字で", DigitsOf(NearestCodeLength(fault.symbols)),
+                     u"文字ですが、入っているのは", DigitsOf(fault.symbols), u"文字です。"});
     case CodeFault::Kind::DoesNotCheck:
       return u"番号が合いません。打ちまちがいや、となり合う文字の入れかわりがないか確かめて"
              u"ください。";
@@ -61,7 +55,7 @@ std::u16string NameListMessage(NameListFault fault, int line) {
     case NameListFault::NameOverLines:
       return Joined({OnLine(line), u"1人の名前が何行にもわたっています。"});
     case NameListFault::NameTooLong:
-      return Joined({OnLine(line), Number(static_cast<std::int64_t>(kMaxNameLength)),
+      return Joined({OnLine(line), DigitsOf(kMaxNameLength),
                      u"文字より長い名前があります。名前の列やファイルがちがっていないか確かめて"
                      u"ください。"});
     case NameListFault::ControlCharacter:
@@ -81,17 +75,17 @@ std::u16string TitleMessage(const PrintedTextCheck& check) {
   if (check.fault == PrintedTextFault::ControlCharacter) {
     return u"プリントの名称に制御文字が入っています。文字だけの名称にしてください。";
   }
-  return Joined({u"プリントの名称は", Number(static_cast<std::int64_t>(kMaxTitleLength)),
-                 u"文字までです（いまは", Number(static_cast<std::int64_t>(check.length)),
-                 u"文字）。短くしてください。"});
+  return Joined({u"プリントの名称は", DigitsOf(kMaxTitleLength), u"文字までです（いまは",
+                 DigitsOf(check.length), u"文字）。短くしてください。"});
 }
 
 std::u16string TooFewProblemsMessage(std::int64_t available, std::int64_t needed,
                                      const SetChoices& choices, int sheets) {
   // A set of one sheet, or one that may repeat across its sheets, needs the sheet's problems only.
-  const std::u16string without = choices.noRepeatInSet && sheets > 1
-                                     ? Joined({Number(sheets), u"枚を通して同じ問題を出さないには"})
-                                     : std::u16string(u"1枚の中で同じ問題を出さないには");
+  const std::u16string without =
+      choices.noRepeatInSet && sheets > 1
+          ? Joined({DigitsOf(sheets), u"枚を通して同じ問題を出さないには"})
+          : std::u16string(u"1枚の中で同じ問題を出さないには");
   return Joined({u"この設定でできる問題は", Grouped(available), u"通りですが、", without,
                  Grouped(needed),
                  u"通りいります。数の範囲を広げるか、枚数を減らすか、「問題が足りないときは、"

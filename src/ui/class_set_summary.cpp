@@ -4,7 +4,6 @@
 
 #include "core/digit_pair.h"
 #include "core/sheet_text.h"
-#include "core/utf8.h"
 
 namespace tavimo {
 
@@ -26,15 +25,11 @@ std::u16string_view OperationWords(Operation operation) {
   return u"足し算";
 }
 
-std::u16string Number(int value) {
-  return FromUtf8(std::to_string(value));
-}
-
 std::u16string RangeWords(const ClassSetSettings& s) {
   if (const std::optional<DigitPair> pair = DigitPairOf(s.rangeMode)) {
     return DigitPairCaption(*pair);
   }
-  return Joined({Number(s.minimum), u"～", Number(s.maximum)});
+  return Joined({DigitsOf(s.minimum), u"～", DigitsOf(s.maximum)});
 }
 
 // Addition carries, subtraction borrows; multiplication and division have no such rule.
@@ -64,7 +59,7 @@ std::u16string CarryWords(const ClassSetSettings& s) {
 
 std::u16string SettingsSummary(const ClassSetSettings& s) {
   return Joined({u"計算：", OperationWords(s.operation), u"　数：", RangeWords(s), u"\n",
-                 CarryWords(s), u"1枚に", Number(s.problemsPerSheet), u"問"});
+                 CarryWords(s), u"1枚に", DigitsOf(s.problemsPerSheet), u"問"});
 }
 
 }  // namespace tavimo

@@ -2,17 +2,8 @@
 
 #include "class_set/sheet_code.h"
 #include "core/sheet_text.h"
-#include "core/utf8.h"
 
 namespace tavimo {
-
-namespace {
-
-std::u16string Number(long long value) {
-  return FromUtf8(std::to_string(value));
-}
-
-}  // namespace
 
 std::u16string DrillRefusalMessage(const DrillFault& fault) {
   switch (fault.kind) {
@@ -24,11 +15,12 @@ std::u16string DrillRefusalMessage(const DrillFault& fault) {
       return u"「全部を1枚に」はどの九九も1回ずつなので、まちがえやすい九九を多めに出せません。"
              u"どちらかをやめてください。";
     case DrillFault::Kind::Days:
-      return Joined({u"同じ問題の枚数は1から", Number(kMaxSheets), u"までの数で入れてください。"});
+      return Joined(
+          {u"同じ問題の枚数は1から", DigitsOf(kMaxSheets), u"までの数で入れてください。"});
     case DrillFault::Kind::TooManySheets:
-      return Joined({Number(fault.pupils), u"人に", Number(fault.days), u"枚ずつでは",
-                     Number(static_cast<long long>(fault.pupils) * fault.days),
-                     u"枚になります。1度に作れるのは", Number(kMaxSheets),
+      return Joined({DigitsOf(fault.pupils), u"人に", DigitsOf(fault.days), u"枚ずつでは",
+                     DigitsOf(static_cast<std::int64_t>(fault.pupils) * fault.days),
+                     u"枚になります。1度に作れるのは", DigitsOf(kMaxSheets),
                      u"枚までです。人数か枚数をへらしてください。"});
   }
   return {};

@@ -29,20 +29,15 @@ constexpr BoundsBoxes kBounds[] = {
     {form::kAnswerMinimum, form::kAnswerMaximum, u"答え", &ProblemChoices::answer},
 };
 
-std::u16string Number(int value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
 std::u16string BoundsMessage(const BoundsBoxes& boxes, const BoundsReading& reading) {
   switch (reading.fault) {
     case BoundsFault::NotANumber:
     case BoundsFault::OutOfRange:
-      return Joined({u"「", boxes.what, u"」には 0～", Number(kLargestBound),
+      return Joined({u"「", boxes.what, u"」には 0～", DigitsOf(kLargestBound),
                      u" の数を入れてください（空けておくと「数の設定」のままです）。"});
     case BoundsFault::MinimumAboveMaximum:
-      return Joined({u"「", boxes.what, u"」の最小（", Number(reading.read.minimum), u"）が最大（",
-                     Number(reading.read.maximum),
+      return Joined({u"「", boxes.what, u"」の最小（", DigitsOf(reading.read.minimum),
+                     u"）が最大（", DigitsOf(reading.read.maximum),
                      u"）より大きくなっています。入れ替えてください。"});
     case BoundsFault::None:
       break;

@@ -4,20 +4,15 @@
 #include <vector>
 
 #include "core/sheet_text.h"
-#include "core/utf8.h"
 #include "ui/problem_choices_layout.h"
 
 namespace tavimo {
 
 namespace {
 
-std::u16string Number(int value) {
-  return FromUtf8(std::to_string(value));
-}
-
 std::u16string BoundsWords(std::u16string_view what, const std::optional<NumberBounds>& bounds) {
   if (!bounds) return u"";
-  return Joined({what, u"：", Number(bounds->minimum), u"～", Number(bounds->maximum)});
+  return Joined({what, u"：", DigitsOf(bounds->minimum), u"～", DigitsOf(bounds->maximum)});
 }
 
 // A type's caption without the operation in brackets after it.

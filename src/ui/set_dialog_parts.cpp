@@ -27,10 +27,6 @@ constexpr std::u16string_view kBadSheetCount = u"枚数は1から1000までの�
 constexpr std::u16string_view kRepeatsUsed =
     u"問題が足りないので、ほかの枚と同じ問題も使っています。";
 
-std::u16string Number(std::size_t value) {
-  return FromUtf8(std::to_string(value));
-}
-
 std::u16string JoinedLines(const std::vector<std::u16string>& lines) {
   std::u16string text;
   for (const std::u16string& line : lines) {
@@ -107,7 +103,7 @@ std::u16string ReadNamesFile(Form& form, FileChooser* files) {
     return Joined({file, u"　", NameListMessage(list.fault, list.line)});
   }
   form.At(dialog::kNames).text = JoinedLines(list.names);
-  return Joined({file, u"から", Number(list.names.size()), u"人の名前を読みました。"});
+  return Joined({file, u"から", DigitsOf(list.names.size()), u"人の名前を読みました。"});
 }
 
 std::optional<std::u16string> TitleRefused(const Form& form) {
@@ -139,7 +135,7 @@ PaperSize PaperAsked(const Form& form) {
 std::u16string SetInWords(std::size_t sheets, std::size_t pages, std::string_view remadeCode) {
   const std::u16string ofCode =
       remadeCode.empty() ? std::u16string() : Joined({u"番号 ", FromUtf8(remadeCode), u" の"});
-  return Joined({ofCode, Number(sheets), u"枚（", Number(pages), u"ページ）"});
+  return Joined({ofCode, DigitsOf(sheets), u"枚（", DigitsOf(pages), u"ページ）"});
 }
 
 std::optional<std::u16string_view> MissingService(const PlatformServices& services,

@@ -7,10 +7,6 @@
 namespace tavimo {
 namespace {
 
-std::u16string Plain(Long value) {
-  return FullWidthNumber(value);
-}
-
 struct DivisionCase {
   const char* name;
   Problem problem;
@@ -76,14 +72,10 @@ TEST(DivisionAnswer, TheCheckLineStartsUnderTheFirstOperandWhateverTheNumber) {
 }
 
 TEST(DivisionAnswer, APageMayWriteTheNumbersAndGapsItsOwnWay) {
-  const auto halfWidth = [](Long value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-  };
   const Problem p{Operation::Division, 17, 5};
-  EXPECT_EQ(RemainderText(p, halfWidth, u" "), u" あまり 2");
-  EXPECT_EQ(CheckText(p, halfWidth, u" "), u"5 × 3 ＋ 2 ＝ 17");
-  EXPECT_EQ(CheckText(p, Plain, u""), u"５×３＋２＝１７");
+  EXPECT_EQ(RemainderText(p, DigitsOf, u" "), u" あまり 2");
+  EXPECT_EQ(CheckText(p, DigitsOf, u" "), u"5 × 3 ＋ 2 ＝ 17");
+  EXPECT_EQ(CheckText(p, FullWidthNumber, u""), u"５×３＋２＝１７");
 }
 
 }  // namespace
