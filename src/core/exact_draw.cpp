@@ -273,6 +273,19 @@ bool VisitPassingPairs(const Question& q, const std::function<bool(Long a, Long 
   return true;
 }
 
+// Whether fits holds for the state of an operation a press may draw: its own, or for
+// "足し引き（ランダム）" addition or subtraction.
+bool ForSomeOperationDrawn(const WorksheetState& state,
+                           const std::function<bool(const WorksheetState&)>& fits) {
+  if (state.OpChoice != kChoiceRandomAddSubtract) return fits(state);
+  WorksheetState either = state;
+  for (Integer opKind : {kOpAdd, kOpSubtract}) {
+    either.OpKind = opKind;
+    if (fits(either)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::int64_t CountPassingPairs(const WorksheetState& state, const DrawRules& rules) {
@@ -293,13 +306,16 @@ bool AnyPairPasses(const WorksheetState& state, const DrawRules& rules) {
 }
 
 bool AnyProblemFits(const WorksheetState& state, const DrawRules& rules) {
-  if (state.OpChoice != kChoiceRandomAddSubtract) return AnyPairPasses(state, rules);
-  WorksheetState either = state;
-  for (Integer opKind : {kOpAdd, kOpSubtract}) {
-    either.OpKind = opKind;
-    if (AnyPairPasses(either, rules)) return true;
-  }
-  return false;
+  return ForSomeOperationDrawn(
+      state, [&rules](const WorksheetState& s) { return AnyPairPasses(s, rules); });
+}
+
+bool AnyProblemFits(const WorksheetState& state, const DrawRules& rules,
+                    const std::function<bool(const Problem&)>& wanted) {
+  return ForSomeOperationDrawn(state, [&rules, &wanted](const WorksheetState& s) {
+    const Operation operation = OperationOfCode(s.OpKind).value_or(Operation::Division);
+    return AnyPassingPair(s, rules, [&](Long a, Long b) { return wanted({operation, a, b}); });
+  });
 }
 
 bool DrawPassingPairExactly(WorksheetState& s, RandomSource& random, const DrawRules& rules) {

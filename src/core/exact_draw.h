@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/operand_rules.h"
+#include "core/problem.h"
 #include "core/random_source.h"
 #include "core/worksheet_state.h"
 
@@ -21,6 +22,10 @@ bool AnyPairPasses(const WorksheetState& state, const DrawRules& rules);
 
 // Whether a press can make any problem: for "足し引き（ランダム）" either operation will do.
 bool AnyProblemFits(const WorksheetState& state, const DrawRules& rules);
+
+// Whether a press can make any problem that is also wanted; stops at the first.
+bool AnyProblemFits(const WorksheetState& state, const DrawRules& rules,
+                    const std::function<bool(const Problem&)>& wanted);
 
 // Sets OperandA and OperandB to a pair chosen uniformly among all passing pairs, which is what
 // repeated attempts converge to, and fills the digit fields where the carry and borrow tests

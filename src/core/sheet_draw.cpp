@@ -73,13 +73,6 @@ SheetDraw SheetDrawOf(DrawResult drawn) {
   return SheetDraw::NoPairFound;
 }
 
-bool AnyNonTrivialPairPasses(const WorksheetState& s, const DrawRules& rules) {
-  const Operation operation = OperationOfCode(s.OpKind).value_or(Operation::Division);
-  return AnyPassingPair(s, rules, [operation](Long a, Long b) {
-    return !IsTrivialProblem({operation, a, b});
-  });
-}
-
 }  // namespace
 
 bool SheetAvoids::Allows(const Problem& problem) const {
@@ -117,13 +110,7 @@ SheetDraw DrawSheetProblem(WorksheetState& s, RandomSource& random, const DrawRu
 
 bool AnyAllowedProblem(const WorksheetState& state, const DrawRules& rules, bool withoutTrivial) {
   if (!withoutTrivial) return AnyProblemFits(state, rules);
-  if (state.OpChoice != kChoiceRandomAddSubtract) return AnyNonTrivialPairPasses(state, rules);
-  WorksheetState either = state;
-  for (Integer opKind : {kOpAdd, kOpSubtract}) {
-    either.OpKind = opKind;
-    if (AnyNonTrivialPairPasses(either, rules)) return true;
-  }
-  return false;
+  return AnyProblemFits(state, rules, [](const Problem& p) { return !IsTrivialProblem(p); });
 }
 
 }  // namespace tavimo
