@@ -29,17 +29,12 @@ constexpr std::u16string_view kNotMade =
 }  // namespace
 
 ClassSetDialogForm::ClassSetDialogForm(SheetKind kind, Application& application)
-    : Form(
-          std::string(ClassSetDialogName(kind)), u"まとめて作成",
-          WindowStyle{
-              .minimizeButton = false, .maximizeButton = false, .closeBox = true, .menuBar = false},
-          ClassSetDialogClientSize(kind), ClassSetDialogControls(kind)),
-      kind_(kind),
-      application_(application) {}
+    : SetDialogForm(std::string(ClassSetDialogName(kind)), u"まとめて作成",
+                    ClassSetDialogClientSize(kind), ClassSetDialogControls(kind), application),
+      kind_(kind) {}
 
 void ClassSetDialogForm::Load() {
-  CentreOn(application_.Screen());
-  seed_ = DrawSetSeed(application_.Random());
+  SetDialogForm::Load();
   appliedTitle_ = application_.State().PrintTitle;
   At(dialog::kTitle).text = appliedTitle_;
   FollowAppliedSettings();
@@ -78,40 +73,17 @@ void ClassSetDialogForm::TakeOver(const ClassSetDialogForm& left) {
   if (left.At(dialog::kTitle).text == left.appliedTitle_) At(dialog::kTitle).text = appliedTitle_;
 }
 
-void ClassSetDialogForm::CloseBox() {
-  application_.Discard(Name());
-}
-
-void ClassSetDialogForm::ShowStatus(std::u16string_view message) {
-  At(dialog::kStatusLine).text = message;
-}
-
-void ClassSetDialogForm::LostFocus(std::string_view control) {
-  NamesLeft(*this, control);
-}
-
-void ClassSetDialogForm::OnClick(std::string_view control) {
-  if (ChoosePupilsBy(*this, control)) {
-    if (control == dialog::kReadNames) {
-      ShowStatus(ReadNamesFile(*this, application_.Services().files));
-    }
-  } else if (control == dialog::kChangeSettings) {
+void ClassSetDialogForm::OnDialogClick(std::string_view control) {
+  if (control == dialog::kChangeSettings) {
     application_.ShowDialog(kind_);
   } else if (control == dialog::kDrills) {
     application_.Show(drill_form::kForm);
   } else if (control == problem_choices_form::kOpenButton) {
     application_.Show(ProblemChoicesName(kind_));
-  } else if (control == dialog::kNewProblems) {
-    seed_ = DrawSetSeed(application_.Random());
-    ShowStatus(kNewProblemsDrawn);
-  } else if (const std::optional<Output> output = OutputOfButton(control)) {
-    Send(*output);
-  } else if (control == dialog::kClose) {
-    application_.Discard(Name());
   }
 }
 
-std::optional<ClassSet> ClassSetDialogForm::SetOfCode(std::u16string_view code) {
+std::optional<SetToSend> ClassSetDialogForm::SetOfCode(std::u16string_view code) {
   const RemadeSheet remade = RemakeSheet(ToUtf8(code));
   switch (remade.outcome) {
     case RemadeSheet::Outcome::BadCode:
@@ -123,10 +95,18 @@ std::optional<ClassSet> ClassSetDialogForm::SetOfCode(std::u16string_view code) 
     case RemadeSheet::Outcome::Remade:
       break;
   }
-  return SetOfRemadeSheet(remade, At(dialog::kTitle).text);
+  ClassSet set = SetOfRemadeSheet(remade, At(dialog::kTitle).text);
+  const std::string remadeCode = set.sheets.front().code;
+  return Sending(std::move(set), remadeCode);
 }
 
-std::optional<ClassSet> ClassSetDialogForm::SetOfSettings() {
+std::optional<SetToSend> ClassSetDialogForm::SetOfChoices() {
+  std::optional<ClassSet> set = ClassSetOfSettings();
+  if (!set) return std::nullopt;
+  return Sending(std::move(*set), {});
+}
+
+std::optional<ClassSet> ClassSetDialogForm::ClassSetOfSettings() {
   ClassSetRequest request;
   request.settings = ClassSetSettingsOf(application_.State(), kind_);
   request.settings.title = At(dialog::kTitle).text;
@@ -136,7 +116,7 @@ std::optional<ClassSet> ClassSetDialogForm::SetOfSettings() {
                      .noRepeatInSet = At(dialog::kNoRepeatInSet).value,
                      .noTrivialProblems = At(dialog::kNoTrivialProblems).value};
   request.allowRepeats = At(dialog::kAllowRepeats).value;
-  request.seed = seed_;
+  request.seed = Seed();
   std::u16string refusal;
   std::optional<Pupils> pupils = PupilsAsked(*this, refusal);
   if (!pupils) {
@@ -167,31 +147,15 @@ std::optional<ClassSet> ClassSetDialogForm::SetOfSettings() {
   return std::nullopt;
 }
 
-std::optional<SetToSend> ClassSetDialogForm::MakeAsAsked() {
-  const std::u16string code = At(dialog::kCode).text;
-  const bool remake = !IsBlank(code);
-  if (const std::optional<std::u16string> refusal = TitleRefused(*this)) {
-    ShowStatus(*refusal);
-    return std::nullopt;
-  }
-  std::optional<ClassSet> set = remake ? SetOfCode(code) : SetOfSettings();
-  if (!set) return std::nullopt;
-
+SetToSend ClassSetDialogForm::Sending(ClassSet set, std::string_view remadeCode) const {
   const SetPrintOptions options = PrintOptionsAsked(*this);
-  const std::size_t sheets = set->sheets.size();
+  const std::size_t sheets = set.sheets.size();
   const std::size_t pages = options.answerOrder == AnswerOrder::None ? sheets : 2 * sheets;
   SetToSend made;
-  made.what = SetInWords(sheets, pages, remake ? set->sheets.front().code : std::string());
-  made.repeats = set->Repeats();
-  made.document = ClassSetDocument(std::move(*set), options);
-  made.document.paper = PaperAsked(*this);
+  made.what = SetInWords(sheets, pages, remadeCode);
+  made.repeats = set.Repeats();
+  made.document = ClassSetDocument(std::move(set), options);
   return made;
-}
-
-void ClassSetDialogForm::Send(Output destination) {
-  const auto message =
-      MakeAndSendSet(application_.Services(), destination, [this] { return MakeAsAsked(); });
-  if (message) ShowStatus(*message);
 }
 
 }  // namespace tavimo

@@ -8,9 +8,7 @@
 #include "class_set/class_set.h"
 #include "core/sheet_header.h"
 #include "output/print_document.h"
-#include "ui/form.h"
-#include "ui/output_messages.h"
-#include "ui/set_dialog_parts.h"
+#include "ui/set_dialog_form.h"
 
 namespace tavimo {
 
@@ -19,15 +17,13 @@ class Application;
 // "MatomeSet" (normal sheets) or "MatomeSet2" (column sheets): a whole class's different sheets,
 // with their answers, from the settings the settings dialog of the same kind applied; or the one
 // sheet of a code. The set is shown, saved or printed as one document.
-class ClassSetDialogForm final : public Form {
+class ClassSetDialogForm final : public SetDialogForm {
  public:
   ClassSetDialogForm(SheetKind kind, Application& application);
 
   SheetKind Kind() const { return kind_; }
 
   void Load() override;
-  void LostFocus(std::string_view control) override;
-  void CloseBox() override;
 
   // The settings dialog applied settings: the summary shows them, and the title box takes the new
   // title unless the teacher typed one of their own here.
@@ -37,24 +33,17 @@ class ClassSetDialogForm final : public Form {
   // (title, count or names, choices, paper, answers, code) is entered here.
   void TakeOver(const ClassSetDialogForm& left);
 
-  // The seed of the sets made here: drawn when the dialog opens, so that a set previewed is the
-  // set then saved or printed, and drawn again only at "問題を入れ替える".
-  std::uint64_t Seed() const { return seed_; }
-
  protected:
-  void OnClick(std::string_view control) override;
+  void OnDialogClick(std::string_view control) override;
+  std::optional<SetToSend> SetOfChoices() override;
+  std::optional<SetToSend> SetOfCode(std::u16string_view code) override;
 
  private:
-  void ShowStatus(std::u16string_view message);
-  void Send(Output destination);
-  // The set the dialog asks for, or nothing after saying in the status line why there is none.
-  std::optional<SetToSend> MakeAsAsked();
-  std::optional<ClassSet> SetOfCode(std::u16string_view code);
-  std::optional<ClassSet> SetOfSettings();
+  std::optional<ClassSet> ClassSetOfSettings();
+  // The set as the dialog sends it, with its size in words (and the code it was remade from).
+  SetToSend Sending(ClassSet set, std::string_view remadeCode) const;
 
   SheetKind kind_;
-  Application& application_;
-  std::uint64_t seed_ = 0;
   // The title the settings dialog applied last, which the title box shows until the teacher
   // types another.
   std::u16string appliedTitle_;

@@ -44,16 +44,11 @@ std::u16string_view TitleOf(DrillKind kind) {
 }  // namespace
 
 DrillForm::DrillForm(Application& application)
-    : Form(
-          std::string(form::kForm), u"百ます計算・九九",
-          WindowStyle{
-              .minimizeButton = false, .maximizeButton = false, .closeBox = true, .menuBar = false},
-          DrillFormClientSize(), DrillFormControls()),
-      application_(application) {}
+    : SetDialogForm(std::string(form::kForm), u"百ます計算・九九", DrillFormClientSize(),
+                    DrillFormControls(), application) {}
 
 void DrillForm::Load() {
-  CentreOn(application_.Screen());
-  seed_ = DrawSetSeed(application_.Random());
+  SetDialogForm::Load();
   FollowDrill();
 }
 
@@ -91,37 +86,14 @@ void DrillForm::FollowDrill() {
   proposedTitle_ = TitleOf(kind);
 }
 
-void DrillForm::CloseBox() {
-  application_.Discard(Name());
-}
-
-void DrillForm::ShowStatus(std::u16string_view message) {
-  At(dialog::kStatusLine).text = message;
-}
-
-void DrillForm::LostFocus(std::string_view control) {
-  NamesLeft(*this, control);
-}
-
 void DrillForm::OnOptionSelected(std::string_view option) {
   if (option == form::kGrid || option == form::kTimesTable) FollowDrill();
 }
 
-void DrillForm::OnClick(std::string_view control) {
-  if (ChoosePupilsBy(*this, control)) {
-    if (control == dialog::kReadNames) {
-      ShowStatus(ReadNamesFile(*this, application_.Services().files));
-    }
-  } else if (std::find(form::kDaysParts.begin(), form::kDaysParts.end(), control) !=
-             form::kDaysParts.end()) {
+void DrillForm::OnDialogClick(std::string_view control) {
+  if (std::find(form::kDaysParts.begin(), form::kDaysParts.end(), control) !=
+      form::kDaysParts.end()) {
     SelectOption(form::kRepeatedGrid);
-  } else if (control == dialog::kNewProblems) {
-    seed_ = DrawSetSeed(application_.Random());
-    ShowStatus(kNewProblemsDrawn);
-  } else if (const std::optional<Output> output = OutputOfButton(control)) {
-    Send(*output);
-  } else if (control == dialog::kClose) {
-    application_.Discard(Name());
   }
 }
 
@@ -140,7 +112,7 @@ std::optional<SetToSend> DrillForm::SetOfCode(std::u16string_view code) {
   return made;
 }
 
-std::optional<SetToSend> DrillForm::SetOfRules() {
+std::optional<SetToSend> DrillForm::SetOfChoices() {
   DrillRequest request;
   request.rules = RulesChosen();
   if (request.rules.kind == DrillKind::Grid && At(form::kRepeatedGrid).value) {
@@ -159,7 +131,7 @@ std::optional<SetToSend> DrillForm::SetOfRules() {
     return std::nullopt;
   }
   request.title = At(dialog::kTitle).text;
-  request.seed = seed_;
+  request.seed = Seed();
   request.count = pupils->count;
   request.names = std::move(pupils->names);
   if (const std::optional<DrillFault> fault = FaultOf(request)) {
@@ -173,23 +145,6 @@ std::optional<SetToSend> DrillForm::SetOfRules() {
   made.what = SetInWords(size.sheets, size.pages, {});
   made.document = DrillSetDocument(std::move(set), options);
   return made;
-}
-
-std::optional<SetToSend> DrillForm::MakeAsAsked() {
-  if (const std::optional<std::u16string> refusal = TitleRefused(*this)) {
-    ShowStatus(*refusal);
-    return std::nullopt;
-  }
-  const std::u16string code = At(dialog::kCode).text;
-  std::optional<SetToSend> made = IsBlank(code) ? SetOfRules() : SetOfCode(code);
-  if (made) made->document.paper = PaperAsked(*this);
-  return made;
-}
-
-void DrillForm::Send(Output destination) {
-  const auto message =
-      MakeAndSendSet(application_.Services(), destination, [this] { return MakeAsAsked(); });
-  if (message) ShowStatus(*message);
 }
 
 }  // namespace tavimo

@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "drill/drill_request.h"
-#include "ui/form.h"
-#include "ui/set_dialog_parts.h"
+#include "ui/set_dialog_form.h"
 
 namespace tavimo {
 
@@ -17,37 +16,26 @@ class Application;
 // class-set dialog's title, sheets or names, paper, answers and code, shown, saved or printed as
 // one document. The drill's rules and what they refuse are the drill layer's; the form reads its
 // controls into them and says the faults in words.
-class DrillForm final : public Form {
+class DrillForm final : public SetDialogForm {
  public:
   explicit DrillForm(Application& application);
 
   void Load() override;
-  void LostFocus(std::string_view control) override;
-  void CloseBox() override;
-
-  // The seed of the sets made here: drawn when the form opens, so that a set previewed is the
-  // set then saved or printed, and drawn again only at "問題を入れ替える".
-  std::uint64_t Seed() const { return seed_; }
 
   // The drill and its rules as the controls choose them now (a grid's days aside: they are typed).
   DrillRules RulesChosen() const;
 
  protected:
-  void OnClick(std::string_view control) override;
+  void OnDialogClick(std::string_view control) override;
   void OnOptionSelected(std::string_view option) override;
+  std::optional<SetToSend> SetOfChoices() override;
+  std::optional<SetToSend> SetOfCode(std::u16string_view code) override;
 
  private:
-  void ShowStatus(std::u16string_view message);
   // The frames of the drill chosen are reachable, the other drill's are not; the title follows
   // the drill unless the teacher typed one.
   void FollowDrill();
-  void Send(Output destination);
-  std::optional<SetToSend> MakeAsAsked();
-  std::optional<SetToSend> SetOfCode(std::u16string_view code);
-  std::optional<SetToSend> SetOfRules();
 
-  Application& application_;
-  std::uint64_t seed_ = 0;
   std::u16string proposedTitle_;
 };
 
