@@ -68,25 +68,36 @@ DivisionRange DivisionRangeOf(const GridRules& rules) {
   return DivisionRange::OneDigitQuotients;
 }
 
+// Every grid's code holds its hand and its number in the set lowest, under what else it holds.
+Number WithHandAndNumber(Number value, const GridCodeFields& f) {
+  value = value * 2 + (f.leftHanded ? 1 : 0);
+  return value * kPlaces + static_cast<Number>(f.gridNumber - 1);
+}
+
+// Reads the hand and the number back into f; the rest of the value.
+Number TakeHandAndNumber(Number value, GridCodeFields& f) {
+  f.gridNumber = static_cast<int>(value % kPlaces) + 1;
+  value /= kPlaces;
+  f.leftHanded = value % 2 == 1;
+  return value / 2;
+}
+
 Number Pack(const GridCodeFields& f) {
   if (f.rules.operation == Operation::Either)
     throw std::invalid_argument("a grid has one operation");
   Number value = f.seed;
   switch (DivisionRangeOf(f.rules)) {
     case DivisionRange::TenOfEightColumns:
-      value = value * 2 + (f.leftHanded ? 1 : 0);
-      return kTenDivisionGridsFrom + value * kPlaces + static_cast<Number>(f.gridNumber - 1);
+      return kTenDivisionGridsFrom + WithHandAndNumber(value, f);
     case DivisionRange::OneDigitQuotients:
       value = value * kSizes + IndexIn(kGridSizes, f.rules.size);
-      value = value * 2 + (f.leftHanded ? 1 : 0);
-      return kDivisionGridsFrom + value * kPlaces + static_cast<Number>(f.gridNumber - 1);
+      return kDivisionGridsFrom + WithHandAndNumber(value, f);
     case DivisionRange::WithTheOthers:
       break;
   }
   value = value * kOperations + IndexIn(kGridOperations, f.rules.operation);
   value = value * kSizes + IndexIn(kGridSizes, f.rules.size);
-  value = value * 2 + (f.leftHanded ? 1 : 0);
-  return value * kPlaces + static_cast<Number>(f.gridNumber - 1);
+  return WithHandAndNumber(value, f);
 }
 
 Number Pack(const TimesTableCodeFields& f) {
@@ -101,10 +112,7 @@ Number Pack(const TimesTableCodeFields& f) {
 
 GridCodeFields UnpackGrid(Number value) {
   GridCodeFields f;
-  f.gridNumber = static_cast<int>(value % kPlaces) + 1;
-  value /= kPlaces;
-  f.leftHanded = value % 2 == 1;
-  value /= 2;
+  value = TakeHandAndNumber(value, f);
   f.rules.size = kGridSizes[value % kSizes];
   value /= kSizes;
   f.rules.operation = kGridOperations[value % kOperations];
@@ -117,10 +125,7 @@ GridCodeFields UnpackGrid(Number value) {
 GridCodeFields UnpackDivisionGrid(Number value) {
   GridCodeFields f;
   f.rules.operation = Operation::Division;
-  f.gridNumber = static_cast<int>(value % kPlaces) + 1;
-  value /= kPlaces;
-  f.leftHanded = value % 2 == 1;
-  value /= 2;
+  value = TakeHandAndNumber(value, f);
   f.rules.size = kGridSizes[value % kSizes];
   if (f.rules.size == GridSize::Ten) f.rules.division = DivisionEdges::RepeatedDivisors;
   f.seed = value / kSizes;
@@ -131,10 +136,7 @@ GridCodeFields UnpackTenDivisionGrid(Number value) {
   GridCodeFields f;
   f.rules.operation = Operation::Division;
   f.rules.size = GridSize::Ten;
-  f.gridNumber = static_cast<int>(value % kPlaces) + 1;
-  value /= kPlaces;
-  f.leftHanded = value % 2 == 1;
-  f.seed = value / 2;
+  f.seed = TakeHandAndNumber(value, f);
   return f;
 }
 
