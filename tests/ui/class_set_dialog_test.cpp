@@ -7,6 +7,8 @@
 #include "core/sheet_text.h"
 #include "core/utf8.h"
 #include "settings/settings_dialog_controls.h"
+#include "support/fixed_pitch_widths.h"
+#include "support/recording_pdf.h"
 #include "ui/application.h"
 #include "ui/class_set_dialog_controls.h"
 #include "ui/class_set_dialog_form.h"
@@ -74,23 +76,7 @@ TEST(ClassSetDialogMessages, TooFewProblemsGivesBothNumbersForWhatTheChoicesAsk)
             std::string::npos);
 }
 
-// The set dialog on its own, with services that keep what they were given.
-class RecordingPdf final : public PdfExport {
- public:
-  ServiceResult Save(const PrintDocument& document) override {
-    saved.push_back(document);
-    return ServiceResult::Success();
-  }
-  std::vector<PrintDocument> saved;
-};
-
-class FixedPitchWidths final : public TextWidths {
- public:
-  double Width(std::u16string_view text, std::u16string_view, double points) override {
-    return static_cast<double>(text.size()) * points;
-  }
-};
-
+// The set dialog on its own, with a PDF export that keeps what it was given (RecordingPdf).
 constexpr Paper kA4{595.276, 841.89, 0, 0, 0, 0};
 constexpr TwipSize kScreen{28800, 16200};
 

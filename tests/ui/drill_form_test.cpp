@@ -8,6 +8,8 @@
 #include "core/sheet_text.h"
 #include "core/utf8.h"
 #include "drill/drill_set.h"
+#include "support/fixed_pitch_widths.h"
+#include "support/recording_pdf.h"
 #include "ui/application.h"
 #include "ui/class_set_dialog_controls.h"
 #include "ui/drill_form_controls.h"
@@ -19,22 +21,6 @@ namespace {
 
 namespace dialog = class_set_dialog;
 namespace form = drill_form;
-
-class RecordingPdf final : public PdfExport {
- public:
-  ServiceResult Save(const PrintDocument& document) override {
-    saved.push_back(document);
-    return ServiceResult::Success();
-  }
-  std::vector<PrintDocument> saved;
-};
-
-class FixedPitchWidths final : public TextWidths {
- public:
-  double Width(std::u16string_view text, std::u16string_view, double points) override {
-    return static_cast<double>(text.size()) * points;
-  }
-};
 
 constexpr Paper kA4{595.276, 841.89, 0, 0, 0, 0};
 constexpr TwipSize kScreen{28800, 16200};
