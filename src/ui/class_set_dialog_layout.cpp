@@ -42,8 +42,10 @@ int SettingsFrame(std::vector<Control>& c, int top) {
   c.push_back(summary);
   c.push_back(Button(dialog::kChangeSettings, u"数の設定…", dialog::kSettingsFrame,
                      {5400, 225, 1320, 345}));
+  // Wider than 「数の設定…」 above it, to its left, so that its six characters stay on one line
+  // in every face; the summary ends where it begins.
   Control choices = Button(problem_choices_form::kOpenButton, u"問題の種類…",
-                           dialog::kSettingsFrame, {5400, 585, 1320, 345});
+                           dialog::kSettingsFrame, {5280, 585, 1440, 345});
   choices.beyondDesign = true;
   c.push_back(choices);
   return top + kHeight + kGap;
